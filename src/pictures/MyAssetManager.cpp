@@ -1,0 +1,139 @@
+#include "pictures/MyAssetManager.h"
+
+#include "pictures/Background.h"
+#include "pictures/PictureCodec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcAssets, "guide.assets", QtWarningMsg)
+
+bool isAtlasDescription(const QUrl& address)
+{
+    return address.isLocalFile() && address.path().endsWith(u".xml");
+}
+
+Textures cutAtlasFile(const QString& descriptionPath, const QImage& sheet)
+{
+    QFile description(descriptionPath);
+    return description.open(QIODevice::ReadOnly) ? cutAtlas(description.readAll(), sheet) : Textures();
+}
+
+} // namespace
+
+void MyAssetManager::enqueue(const QUrl& address, const QString& name)
+{
+    const QString key = name.isEmpty() ? QFileInfo(address.fileName()).completeBaseName() : name;
+    auto asset = std::ranges::find(m_queue, key, &Asset::name);
+    if (asset == m_queue.end())
+        asset = m_queue.insert(asset, Asset{key});
+    (isAtlasDescription(address) ? asset->description : asset->picture) = address;
+}
+
+Request<QStringList> MyAssetManager::loadQueue()
+{
+    struct Progress
+    {
+        qsizetype remaining = 0;
+        QStringList failures;
+    };
+
+    const Responder<QStringList> responder;
+    const QList<Asset> assets = std::exchange(m_queue, {});
+    if (assets.isEmpty())
+        responder.answer({});
+
+    const auto progress = std::make_shared<Progress>(Progress{assets.size()});
+    for (const Asset& asset : assets) {
+        load(asset, [progress, responder](const QUrl& failed) {
+            if (!failed.isEmpty()) {
+                qCDebug(lcAssets) << "Cannot load" << failed;
+                progress->failures.append(failed.toString(QUrl::PreferLocalFile));
+            }
+            if (--progress->remaining == 0)
+                responder.answer(progress->failures);
+        });
+    }
+    return responder.request();
+}
+
+void MyAssetManager::load(const Asset& asset, const std::function<void(const QUrl&)>& done)
+{
+    const auto finish = [this, done](const Textures& textures, const QUrl& source) {
+        whenActive([=, this] {
+            for (auto texture = textures.begin(); texture != textures.end(); ++texture)
+                addTexture(texture.key(), texture.value());
+            done(textures.isEmpty() ? source : QUrl());
+        });
+    };
+
+    loadRawAsset(asset.picture).then(this, [this, asset, finish](const QImage& picture) {
+        if (picture.isNull()) {
+            finish({}, asset.picture.isEmpty() ? asset.description : asset.picture);
+        } else if (asset.description.isEmpty()) {
+            finish({{asset.name, picture}}, asset.picture);
+        } else {
+            inBackground(this, [path = asset.description.toLocalFile(), picture] {
+                return cutAtlasFile(path, picture);
+            }).then(this, [asset, finish](const Textures& textures) { finish(textures, asset.description); });
+        }
+    });
+}
+
+Request<QImage> MyAssetManager::loadRawAsset(const QUrl& address)
+{
+    if (address.isLocalFile())
+        return inBackground(this, [path = address.toLocalFile()] { return decodePictureFile(path); });
+    return m_downloader.getPicture(address);
+}
+
+QImage MyAssetManager::getTexture(const QString& name) const
+{
+    const QMutexLocker lock(&m_texturesMutex);
+    return m_textures.value(name);
+}
+
+bool MyAssetManager::hasTexture(const QString& name) const
+{
+    return !getTexture(name).isNull();
+}
+
+void MyAssetManager::addTexture(const QString& name, const QImage& texture)
+{
+    {
+        const QMutexLocker lock(&m_texturesMutex);
+        m_textures.insert(name, texture);
+    }
+    emit textureAdded(name);
+}
+
+void MyAssetManager::removeTexture(const QString& name)
+{
+    const QMutexLocker lock(&m_texturesMutex);
+    m_textures.remove(name);
+}
+
+void MyAssetManager::setDeactivated(bool isDeactivated)
+{
+    m_isDeactivated = isDeactivated;
+    if (!isDeactivated) {
+        for (const auto& step : std::exchange(m_heldSteps, {}))
+            step();
+    }
+}
+
+void MyAssetManager::whenActive(std::function<void()> step)
+{
+    if (m_isDeactivated)
+        m_heldSteps.push_back(std::move(step));
+    else
+        step();
+}
+
+QString textureName(const QString& fileName)
+{
+    return fileName.section(u'.', 0, 0);
+}

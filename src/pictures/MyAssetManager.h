@@ -1,0 +1,67 @@
+#pragma once
+
+#include "globals/Request.h"
+#include "pictures/Downloader.h"
+#include "pictures/TextureAtlas.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+
+/// Loads pictures and texture atlases away from the UI thread, and holds their textures by name.
+class MyAssetManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    /// Adds a file or web address to the next load. Its texture is called \a name, or else by its file name
+    /// without the extension. A local ".xml" file describes an atlas, whose sheet is the enqueued picture of
+    /// the same name.
+    void enqueue(const QUrl& address, const QString& name = {});
+
+    /// Loads what was enqueued since the last call, all at once and beside any load still under way.
+    /// Answers with the paths and addresses that could not be loaded.
+    Request<QStringList> loadQueue();
+
+    /// The texture of that name, or a null picture. The two look-ups are safe on any thread.
+    QImage getTexture(const QString& name) const;
+    bool hasTexture(const QString& name) const;
+
+    void addTexture(const QString& name, const QImage& texture);
+    void removeTexture(const QString& name);
+
+    /// While the application is deactivated, finished loads are held back.
+    bool isDeactivated() const { return m_isDeactivated; }
+    void setDeactivated(bool isDeactivated);
+
+signals:
+    /// There is a texture of this name now, perhaps in place of an older one.
+    void textureAdded(const QString& name);
+
+private:
+    struct Asset
+    {
+        QString name;
+        QUrl picture;
+        /// The atlas description, if the picture is a sheet of textures.
+        QUrl description;
+    };
+
+    Request<QImage> loadRawAsset(const QUrl& address);
+    void load(const Asset& asset, const std::function<void(const QUrl& failed)>& done);
+    void whenActive(std::function<void()> step);
+
+    QList<Asset> m_queue;
+    Downloader m_downloader;
+    bool m_isDeactivated = false;
+    std::vector<std::function<void()>> m_heldSteps;
+
+    mutable QMutex m_texturesMutex;
+    Textures m_textures;
+};
+
+/// The name by which the picture of a show-data file name is looked up: the part before its first dot.
+QString textureName(const QString& fileName);

@@ -1,0 +1,67 @@
+#include "pictures/PictureCodec.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QPainter>
+
+namespace {
+
+constexpr int MaxSide = 16384;
+constexpr qint64 MaxPixels = 32 * 1024 * 1024;
+
+bool isReasonable(QSize size)
+{
+    return !size.isEmpty() && size.width() <= MaxSide && size.height() <= MaxSide
+           && qint64(size.width()) * size.height() <= MaxPixels;
+}
+
+QImage decode(QIODevice& source)
+{
+    if (!source.open(QIODevice::ReadOnly))
+        return {};
+
+    // Naming the format keeps out the other decoders that may be installed; the one for SVG opens local
+    // files.
+    const QByteArray signature = source.peek(4);
+    const char* format = signature == "\x89PNG" ? "png" : signature == "GIF8" ? "gif" : "jpeg";
+    QImageReader reader(&source, format);
+    reader.setAutoDetectImageFormat(false);
+    if (!reader.canRead() || !isReasonable(reader.size()))
+        return {};
+
+    QImage picture = reader.read();
+    picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return picture;
+}
+
+} // namespace
+
+QImage decodePicture(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    return decode(buffer);
+}
+
+QImage decodePictureFile(const QString& path)
+{
+    QFile file(path);
+    return path.isEmpty() ? QImage() : decode(file);
+}
+
+QByteArray encodeForStorage(const QImage& picture, const QString& fileName)
+{
+    const QString name = fileName.toLower();
+    const bool isPng = name.contains(u".png");
+    if (picture.isNull() || !(isPng || name.contains(u".jpg") || name.contains(u".jpeg")))
+        return {};
+
+    QImage canvas(picture.size(), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter(&canvas).drawImage(0, 0, picture);
+
+    QBuffer buffer;
+    const bool isEncoded = isPng ? canvas.save(&buffer, "png") : canvas.save(&buffer, "jpeg", 100);
+    return isEncoded ? buffer.data() : QByteArray();
+}

@@ -1,0 +1,70 @@
+#include "pictures/StartupTextures.h"
+
+#include "pictures/MyAssetManager.h"
+
+#include <limits>
+#include <span>
+
+namespace {
+
+struct SizeRule
+{
+    int maxHeight;
+    const char* size;
+};
+
+constexpr int AnyHeight = std::numeric_limits<int>::max();
+
+constexpr SizeRule SizeClasses[]{{480, "320x480"},        {800, "480x800"},   {960, "640x960"},
+                                 {1136, "640x1136"},      {1280, "720x1280"}, {1920, "1080x1920"},
+                                 {AnyHeight, "1536x2008"}};
+constexpr SizeRule IOSSplashes[]{
+    {480, "320x480"}, {960, "640x960"}, {1024, "768x1024"}, {1136, "640x1136"}, {AnyHeight, "1536x2048"}};
+constexpr SizeRule OtherSplashes[]{{480, "320x480"},   {800, "480x800"},   {960, "640x960"},
+                                   {1136, "640x1136"}, {1280, "720x1280"}, {AnyHeight, "1080x1920"}};
+
+QString sizeFor(std::span<const SizeRule> rules, int stageHeight)
+{
+    return std::ranges::find_if(rules, [=](const SizeRule& rule) { return stageHeight <= rule.maxHeight; })
+        ->size;
+}
+
+QString imagePath(const QDir& package, const QString& name)
+{
+    return package.absoluteFilePath("assets/images/" + name);
+}
+
+} // namespace
+
+QString sizeClass(int stageHeight)
+{
+    return sizeFor(SizeClasses, stageHeight);
+}
+
+void enqueueStartupTextures(MyAssetManager& assets, const QDir& package, int stageHeight)
+{
+    const QString size = sizeClass(stageHeight);
+    const QStringList paths{
+        imagePath(package, "themes/zelmobiletheme.xml"),
+        imagePath(package, "themes/zelmobiletheme.png"),
+        defaultBannerPicture(package),
+        imagePath(package, "floor/floorico.xml"),
+        imagePath(package, "floor/floorico.png"),
+        imagePath(package, "card/" + size + "/bg-card-image1.jpg"),
+        imagePath(package, "card/" + size + "/bg-card-image2.jpg"),
+        imagePath(package, "tipoverlay/" + size + "/tip-overlay.jpg"),
+    };
+    for (const QString& path : paths)
+        assets.enqueue(QUrl::fromLocalFile(path));
+}
+
+QString splashPicture(const QDir& package, bool isIOS, int stageHeight)
+{
+    const QString size = isIOS ? sizeFor(IOSSplashes, stageHeight) : sizeFor(OtherSplashes, stageHeight);
+    return imagePath(package, "splash/" + size + ".jpg");
+}
+
+QString defaultBannerPicture(const QDir& package)
+{
+    return imagePath(package, "banner/banner-ad-powered-by-zel.png");
+}

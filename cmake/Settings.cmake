@@ -7,3 +7,4 @@ set(GUIDE_DOC_VIEWER_URL "http://127.0.0.1:8716/viewer" CACHE STRING "Address of
 set(GUIDE_ONESIGNAL_ID "00000000-0000-0000-0000-000000000000" CACHE STRING "Application identifier at the push service")
 set(GUIDE_GCM_PROJECT_NUMBER "000000000000" CACHE STRING "Sender number of the push service on Android")
 set(GUIDE_GA_TRACKING_ID "UA-00000000-0" CACHE STRING "Tracking identifier at the analytics service")
+set(GUIDE_FONT_DIR "" CACHE PATH "Folder with a licensed face as regular.ttf, bold.ttf and italic.ttf; empty for Lato")

@@ -1,0 +1,104 @@
+#include "platform/desktop/MouseFingers.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <cmath>
+
+namespace {
+
+/// From the middle of a simulated pinch to its first finger. It is upright, so that no pinch pages the deck.
+constexpr QPointF PinchReach(0, 80);
+
+using Delivery = QWindowSystemInterface::SynchronousDelivery;
+
+} // namespace
+
+MouseFingers::MouseFingers(QWindow& window, bool simulatesMultitouch)
+    : m_window(window)
+    , m_simulatesMultitouch(simulatesMultitouch)
+    , m_touchScreen(new QPointingDevice("mouse fingers", 0x6d66, QInputDevice::DeviceType::TouchScreen,
+                                        QPointingDevice::PointerType::Finger,
+                                        QInputDevice::Capability::Position, 2, 0, {}, {}, this))
+{
+    QWindowSystemInterface::registerInputDevice(m_touchScreen);
+    window.installEventFilter(this);
+}
+
+bool MouseFingers::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->deviceType() == QInputDevice::DeviceType::TouchScreen)
+            return false;
+        follow(*mouse);
+        return true;
+    }
+    case QEvent::Wheel:
+        if (m_isForwardingWheel || m_isDown || !m_simulatesMultitouch)
+            return false;
+        scrollOrPinch(*static_cast<QWheelEvent*>(event));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MouseFingers::follow(const QMouseEvent& mouse)
+{
+    const bool wasDown = std::exchange(m_isDown, mouse.buttons().testFlag(Qt::LeftButton));
+    if (!wasDown && !m_isDown)
+        return;
+    if (!wasDown) {
+        m_mirror.reset();
+        if (m_simulatesMultitouch && mouse.modifiers().testFlag(Qt::ControlModifier))
+            m_mirror = mouse.position() - PinchReach;
+    } else if (m_isDown && mouse.type() != QEvent::MouseMove) {
+        return;
+    }
+
+    QList fingers{mouse.position()};
+    if (m_mirror)
+        fingers.append(2 * *m_mirror - mouse.position());
+    touch(fingers, !wasDown ? QEventPoint::Pressed : m_isDown ? QEventPoint::Updated : QEventPoint::Released);
+}
+
+void MouseFingers::scrollOrPinch(QWheelEvent& wheel)
+{
+    const QScopedValueRollback forwarding(m_isForwardingWheel, true);
+    QCoreApplication::sendEvent(&m_window, &wheel);
+    if (wheel.isAccepted() || wheel.angleDelta().y() == 0)
+        return;
+
+    constexpr double zoomPerNotch = 1.25;
+    const double zoom =
+        std::pow(zoomPerNotch, wheel.angleDelta().y() / double(QWheelEvent::DefaultDeltasPerStep));
+    const auto fingers = [centre = wheel.position()](QPointF reach) {
+        return QList{centre + reach, centre - reach};
+    };
+    touch(fingers(PinchReach), QEventPoint::Pressed);
+    touch(fingers(PinchReach * zoom), QEventPoint::Updated);
+    // Lifting the fingers would press whatever buttons lie under them.
+    QWindowSystemInterface::handleTouchCancelEvent<Delivery>(&m_window, m_touchScreen);
+}
+
+void MouseFingers::touch(const QList<QPointF>& fingers, QEventPoint::State state)
+{
+    QList<QWindowSystemInterface::TouchPoint> points;
+    for (const QPointF finger : fingers) {
+        QWindowSystemInterface::TouchPoint point;
+        point.id = static_cast<int>(points.size());
+        point.state = state;
+        point.pressure = state == QEventPoint::Released ? 0 : 1;
+        point.area = QRectF(m_window.mapToGlobal(finger), QSizeF(0, 0));
+        points.append(point);
+    }
+    QWindowSystemInterface::handleTouchEvent<Delivery>(&m_window, m_touchScreen, points);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "globals/Request.h"
+
+#include <QObject>
+#include <QThreadPool>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace SQLite {
+class Database;
+}
+
+/// The one connection to the show database, on a thread of its own. Jobs run whole, first in, first out,
+/// and their answers reach the thread that asked in the same order.
+class SqlConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    SqlConnection();
+    /// Finishes the jobs still queued, so that no write is lost. They are not answered.
+    ~SqlConnection() override;
+
+    /// Opens the file \a path, after copying \a original there if one is given. The copy appears whole or
+    /// not at all. Answers with what went wrong, in words for the visitor, or with an empty text.
+    Request<QString> open(const QString& path, const QString& original = {});
+
+    /// Runs \a job with the database on the connection's thread and answers with what it returns: with
+    /// nothing if it throws or if the database is not open.
+    template <typename Job, typename Result = std::invoke_result_t<Job&, SQLite::Database&>>
+    Request<std::optional<Result>> run(Job job)
+    {
+        return enqueue<std::optional<Result>>([this, job = std::move(job)]() mutable {
+            std::optional<Result> result;
+            attempt([&](SQLite::Database& database) { result = job(database); });
+            return result;
+        });
+    }
+
+private:
+    template <typename Answer>
+    Request<Answer> enqueue(std::function<Answer()> work)
+    {
+        Responder<Answer> responder;
+        const Request<Answer> request = responder.request();
+        m_thread.start([this, work = std::move(work), responder = std::move(responder)]() mutable {
+            // The responder travels on, so that the asker's handlers are never destroyed on this thread.
+            auto deliver = [responder = std::move(responder), answer = work()] { responder.answer(answer); };
+            QMetaObject::invokeMethod(this, std::move(deliver), Qt::QueuedConnection);
+        });
+        return request;
+    }
+
+    void attempt(const std::function<void(SQLite::Database&)>& job);
+
+    /// Only the jobs touch it.
+    std::unique_ptr<SQLite::Database> m_database;
+    QThreadPool m_thread;
+};

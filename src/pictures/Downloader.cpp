@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSslConfiguration>
 
 namespace {
 
@@ -29,12 +30,18 @@ Download outcomeOf(QNetworkReply& reply)
 Request<Download> Downloader::get(const QUrl& address, std::chrono::milliseconds patience)
 {
     const Responder<Download> responder;
-    if (isWebAddress(address)) {
-        m_waiting.enqueue({address, patience, responder});
+    const auto enqueue = [this, errand = Errand{address, patience, responder}] {
+        m_waiting.enqueue(errand);
         startNext();
-    } else {
+    };
+    if (!isWebAddress(address))
         responder.answer({});
-    }
+    else if (address.scheme() == u"https")
+        // The first use of TLS reads the system's certificates, which would cost several frames on this
+        // thread.
+        inBackground(this, &QSslConfiguration::defaultConfiguration).then(this, enqueue);
+    else
+        enqueue();
     return responder.request();
 }
 

@@ -2,6 +2,7 @@
 
 #include "pictures/Background.h"
 #include "pictures/PictureCodec.h"
+#include "pictures/WorkerLink.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +86,12 @@ void MyAssetManager::load(const Asset& asset, const std::function<void(const QUr
 
 Request<QImage> MyAssetManager::loadRawAsset(const QUrl& address)
 {
+    if (m_worker && m_worker->isReady()) {
+        const Responder<QImage> responder;
+        m_worker->loadAsset(address.toString(QUrl::FullyEncoded))
+            .then(this, [responder](const QVariant& asset) { responder.answer(asset.value<QImage>()); });
+        return responder.request();
+    }
     if (address.isLocalFile())
         return inBackground(this, [path = address.toLocalFile()] { return decodePictureFile(path); });
     return m_downloader.getPicture(address);

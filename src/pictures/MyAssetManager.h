@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUrl>
 
+class WorkerLink;
+
 /// Loads pictures and texture atlases away from the UI thread, and holds their textures by name.
 class MyAssetManager : public QObject
 {
@@ -37,6 +39,9 @@ public:
     bool isDeactivated() const { return m_isDeactivated; }
     void setDeactivated(bool isDeactivated);
 
+    /// Loads go to \a worker whenever it is ready for them. It must outlive its use here.
+    void setWorker(WorkerLink* worker) { m_worker = worker; }
+
 signals:
     /// There is a texture of this name now, perhaps in place of an older one.
     void textureAdded(const QString& name);
@@ -56,6 +61,7 @@ private:
 
     QList<Asset> m_queue;
     Downloader m_downloader;
+    WorkerLink* m_worker = nullptr;
     bool m_isDeactivated = false;
     std::vector<std::function<void()>> m_heldSteps;
 

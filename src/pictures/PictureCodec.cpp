@@ -50,18 +50,26 @@ QImage decodePictureFile(const QString& path)
     return path.isEmpty() ? QImage() : decode(file);
 }
 
-QByteArray encodeForStorage(const QImage& picture, const QString& fileName)
+const char* storageFormat(const QString& fileName)
 {
     const QString name = fileName.toLower();
-    const bool isPng = name.contains(u".png");
-    if (picture.isNull() || !(isPng || name.contains(u".jpg") || name.contains(u".jpeg")))
+    if (name.contains(u".png"))
+        return "png";
+    return name.contains(u".jpg") || name.contains(u".jpeg") ? "jpeg" : nullptr;
+}
+
+QByteArray encodeForStorage(const QImage& picture, const QString& fileName)
+{
+    const char* format = storageFormat(fileName);
+    if (picture.isNull() || !format)
         return {};
 
     QImage canvas(picture.size(), QImage::Format_RGB32);
     canvas.fill(Qt::white);
     QPainter(&canvas).drawImage(0, 0, picture);
 
+    // For PNG a high quality only means no compression.
+    const int quality = qstrcmp(format, "jpeg") == 0 ? 100 : -1;
     QBuffer buffer;
-    const bool isEncoded = isPng ? canvas.save(&buffer, "png") : canvas.save(&buffer, "jpeg", 100);
-    return isEncoded ? buffer.data() : QByteArray();
+    return canvas.save(&buffer, format, quality) ? buffer.data() : QByteArray();
 }

@@ -10,5 +10,8 @@
 QImage decodePicture(const QByteArray& bytes);
 QImage decodePictureFile(const QString& path);
 
-/// \a picture on opaque white, as PNG or JPEG by \a fileName; empty if the name asks for neither.
+/// The format in which a picture of this name is stored, "png" or "jpeg"; null if the name asks for neither.
+const char* storageFormat(const QString& fileName);
+
+/// \a picture on opaque white, in the format for \a fileName; empty if there is none.
 QByteArray encodeForStorage(const QImage& picture, const QString& fileName);

@@ -104,7 +104,7 @@ Request<Rows> DBModel::ask(EventType type, const QString& sql, Binds binds)
 
 Request<Rows> DBModel::call(EventType type, const QString& command, Binds binds)
 {
-    const QString sql = m_commands.value(command);
+    const QString sql = commandText(command);
     if (!sql.isEmpty())
         return ask(type, sql, std::move(binds));
 

@@ -31,6 +31,8 @@ public:
     bool isReady() const { return m_isReady; }
     /// Reloads the named commands and raises READY. If they cannot be read, the previous ones stay.
     Request<Rows> getCommandsQuery();
+    /// The SQL of a named command, for a job on the connection.
+    QString commandText(const QString& command) const { return m_commands.value(command); }
 
     // Bookkeeping
     Request<Rows> getAppDataSyncDate();

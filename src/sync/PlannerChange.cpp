@@ -1,0 +1,123 @@
+#include "sync/PlannerChange.h"
+
+#include "models/DBModel.h"
+#include "remote/RemotingQueue.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using Kind = PlannerChange::Kind;
+
+constexpr QChar Separator = u'|';
+
+/// A stored call reads "[show code|]show database|visitor|item[|value]". Only exhibitors have the show code.
+struct StoredForm
+{
+    Kind kind;
+    EventType operation;
+    bool isOfExhibitor = false;
+    bool hasValue = false;
+};
+
+constexpr std::array StoredForms{
+    StoredForm{Kind::AddExhibitor, RemotingEvent::AddExhibitorToVelto, true},
+    StoredForm{Kind::RemoveExhibitor, RemotingEvent::RemoveExhibitorFromVelto, true},
+    StoredForm{Kind::Note, RemotingEvent::UpdateAgendaNotes, true, true},
+    StoredForm{Kind::Visit, RemotingEvent::MarkVisited, true, true},
+    StoredForm{Kind::AddSession, RemotingEvent::AddSessionItem},
+    StoredForm{Kind::RemoveSession, RemotingEvent::RemoveSessionItem},
+};
+
+const StoredForm& formOf(Kind kind)
+{
+    return *std::ranges::find(StoredForms, kind, &StoredForm::kind);
+}
+
+} // namespace
+
+std::optional<PlannerChange> PlannerChange::fromStored(const Row& call)
+{
+    const QString operation = call.text("FunctionCall");
+    const auto form = std::ranges::find_if(StoredForms, [&](auto& it) { return it.operation == operation; });
+    if (form == StoredForms.end())
+        return std::nullopt;
+
+    const QString fields = call.text("FunctionParameters").section(Separator, form->isOfExhibitor ? 2 : 1);
+    // The value is all the rest, since a note may contain the separator.
+    return PlannerChange{form->kind, fields.section(Separator, 0, 0), fields.section(Separator, 1, 1),
+                         fields.section(Separator, 2)};
+}
+
+void PlannerChange::applyTo(DBModel& model) const
+{
+    switch (kind) {
+    case Kind::AddExhibitor:
+        model.addExhVelto(regID, itemID);
+        break;
+    case Kind::RemoveExhibitor:
+        model.removeExhVelto(regID, itemID);
+        break;
+    case Kind::Note:
+        model.addExhVelto(regID, itemID);
+        model.exhNoteUpdate(value, regID, itemID);
+        break;
+    case Kind::Visit:
+        model.addExhVelto(regID, itemID);
+        model.markExhVisit(value == "true", itemID);
+        break;
+    case Kind::AddSession:
+        model.addSessionVelto(regID, itemID);
+        break;
+    case Kind::RemoveSession:
+        model.removeSessionVelto(regID, itemID);
+        break;
+    }
+}
+
+Request<RemotingEvent> PlannerChange::sendTo(RemotingQueue& remoting) const
+{
+    switch (kind) {
+    case Kind::AddExhibitor:
+        return remoting.AddExhVelto(regID, itemID);
+    case Kind::RemoveExhibitor:
+        return remoting.RemoveExhVelto(regID, itemID);
+    case Kind::Note:
+        return remoting.UpdateAgendaNotes(regID, itemID, value);
+    case Kind::Visit:
+        return remoting.MarkVisited(regID, itemID, value == "true");
+    case Kind::AddSession:
+        return remoting.AddSessionItem(regID, itemID);
+    case Kind::RemoveSession:
+        return remoting.RemoveSessionItem(regID, itemID);
+    }
+    Q_UNREACHABLE();
+}
+
+bool PlannerChange::isAcceptedBy(const RemotingEvent& reply) const
+{
+    const bool isAdd = kind == Kind::AddExhibitor || kind == Kind::AddSession;
+    return reply.text() == "success" || (isAdd && reply.text() == "duplicate");
+}
+
+EventType PlannerChange::functionCall() const
+{
+    return formOf(kind).operation;
+}
+
+QString PlannerChange::functionParameters(const RemotingQueue& remoting) const
+{
+    QStringList fields{remoting.showDB, regID, itemID};
+    if (formOf(kind).isOfExhibitor)
+        fields.prepend(remoting.showID);
+    if (formOf(kind).hasValue)
+        fields.append(value);
+    return fields.join(Separator);
+}
+
+bool PlannerChange::sharesEntryWith(const PlannerChange& other) const
+{
+    return regID == other.regID && itemID == other.itemID
+           && formOf(kind).isOfExhibitor == formOf(other.kind).isOfExhibitor;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "globals/EventDispatcher.h"
+#include "globals/Request.h"
+
+#include <QString>
+
+#include <optional>
+
+class DBModel;
+class RemotingQueue;
+class Row;
+struct RemotingEvent;
+
+/// One change to a visitor's planner, in its three forms: local write, remote call and stored call.
+struct PlannerChange
+{
+    enum class Kind { AddExhibitor, RemoveExhibitor, Note, Visit, AddSession, RemoveSession };
+
+    /// The change that a row of the stored calls stands for; nothing if it stands for none.
+    static std::optional<PlannerChange> fromStored(const Row& call);
+
+    void applyTo(DBModel& model) const;
+    Request<RemotingEvent> sendTo(RemotingQueue& remoting) const;
+    bool isAcceptedBy(const RemotingEvent& reply) const;
+
+    EventType functionCall() const;
+    QString functionParameters(const RemotingQueue& remoting) const;
+
+    /// Whether both change the same planner entry, so that their order matters.
+    bool sharesEntryWith(const PlannerChange& other) const;
+
+    Kind kind;
+    QString regID;
+    /// The exhibitor's or the session's identifier.
+    QString itemID;
+    /// The note, or "true" or "false" for the visited mark.
+    QString value;
+};

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "globals/Request.h"
+#include "models/Row.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class DBModel;
+class RemotingQueue;
+struct RemotingEvent;
+
+/// Keeps the show database current: replays the stored calls, then applies the server's change rows.
+class SyncProcess : public QObject
+{
+    Q_OBJECT
+
+public:
+    SyncProcess(DBModel& model, RemotingQueue& remoting, QString deviceID);
+    ~SyncProcess() override;
+
+    /// Starts a run for the visitor \a regID, or for nobody. Within ten minutes of the last run it only
+    /// reports the end, before it returns. A run under way answers this request too; if that run is not for
+    /// this visitor, one that is follows it.
+    void startSync(const QString& regID);
+    /// Ends the run at once. What it has not committed yet is rolled back.
+    void cancel();
+    /// Has nothing to clear: a cancelled run stays cancelled, and the next starts afresh.
+    void setCancelFlag(bool = false) {}
+
+    /// False already while syncProcessFinished() is delivered.
+    bool isSyncing() const { return m_run != nullptr; }
+
+signals:
+    void syncProgress(const QString& text);
+    void syncProcessFinished();
+
+private:
+    struct Run;
+
+    void start(const QString& regID);
+    void readStoredCalls();
+    void replayNext();
+    std::optional<Request<RemotingEvent>> resend(const Row& call);
+    void download();
+    void apply(const QVariantList& changeRows);
+    [[nodiscard]] bool reportApplied();
+    void reloadCommands();
+    void finish();
+    void markDeviceUpToDate();
+
+    [[nodiscard]] bool report(const QString& text);
+    void stopWith(const QString& text);
+    void stop();
+
+    DBModel& m_model;
+    RemotingQueue& m_remoting;
+    const QString m_deviceID;
+    /// The run under way. It owns the handlers of its steps, so its end silences what is still outstanding.
+    std::unique_ptr<Run> m_run;
+    /// The visitor who signed in during the run.
+    std::optional<QString> m_nextRegID;
+};

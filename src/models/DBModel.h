@@ -7,7 +7,6 @@
 #include "models/Row.h"
 #include "models/Sql.h"
 #include "models/SqlConnection.h"
-#include "models/SurveyAnswer.h"
 
 #include <QHash>
 #include <QObject>
@@ -144,8 +143,9 @@ public:
     Request<Rows> getSpeakerDetails(const QString& speakerID);
     Request<Rows> getSessionSurveyQuestions(const QString& scheduleID);
     Request<Rows> checkUserSurveySubmission(const QString& regID, const QString& scheduleID);
-    /// Raises its event once for each answer. The request is answered with the last.
-    Request<Rows> insertSurveyAnswers(const QList<SurveyAnswer>& answers);
+    /// Stores the "scheduleID", "questionID" and "value" of each answer, and raises its event for each.
+    /// The request is answered with the last.
+    Request<Rows> insertSurveyAnswers(const Rows& answers);
 
     // The keyword search
     Request<Rows> getResultsByKeyword(const QString& searchString);

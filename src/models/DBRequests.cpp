@@ -533,18 +533,18 @@ Request<Rows> DBModel::checkUserSurveySubmission(const QString& regID, const QSt
                {{"@RegID", regID}, {"@ScheduleID", scheduleID}});
 }
 
-Request<Rows> DBModel::insertSurveyAnswers(const QList<SurveyAnswer>& answers)
+Request<Rows> DBModel::insertSurveyAnswers(const Rows& answers)
 {
     const Responder<Rows> nothingToStore;
     nothingToStore.answer({});
 
     Request<Rows> last = nothingToStore.request();
-    for (const SurveyAnswer& answer : answers) {
+    for (const Row& answer : answers) {
         last = call(INSERT_SURVEY_ANSWERS, "InsertSessionResponses",
                     {visitor(),
-                     {"@ScheduleID", answer.scheduleID},
-                     {"@QuestionID", answer.questionID},
-                     {"@AnswerDisplay", answer.value}});
+                     {"@ScheduleID", answer.text("scheduleID")},
+                     {"@QuestionID", answer.text("questionID")},
+                     {"@AnswerDisplay", answer.value("value")}});
     }
     return last;
 }

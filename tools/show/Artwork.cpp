@@ -5,9 +5,20 @@
 
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList Furniture{"chair", "fire", "fountain", "grill", "lantern", "parasol", "pergola", "planter"};
+
+/// The motifs in any order, but led by those that `name` mentions.
+QStringList motifsFor(const QString& name, const QStringList& motifs, Dice& dice)
+{
+    QStringList ordered = dice.shuffled(motifs);
+    std::ranges::stable_partition(
+        ordered, [&](const QString& motif) { return name.contains(motif, Qt::CaseInsensitive); });
+    return ordered;
+}
 
 struct Brand
 {
@@ -22,7 +33,7 @@ Brand brandOf(const QString& company)
     static const QList<QRgb> colours{0x1F6F54, 0xB4492D, 0x24557F, 0x7A4A21, 0x5B3F82,
                                      0x0F7A85, 0x9C2F4F, 0x4F6B1E, 0x37474F, 0xB0650F};
     Dice dice(company);
-    return {dice.pick(colours), dice.pick(Furniture + QStringList{"leaf", "tree"}),
+    return {dice.pick(colours), motifsFor(company, Furniture + QStringList{"leaf", "tree"}, dice).first(),
             dice.pick<qreal>({0.06, 0.24, 0.5})};
 }
 
@@ -174,9 +185,7 @@ QImage paintScene(const QString& name, QSize size)
     if (dice.percent(60))
         drawStringLights(canvas, terrace * 0.15, light.ground);
 
-    QStringList furniture = dice.shuffled(Furniture);
-    std::stable_partition(furniture.begin(), furniture.end(),
-                          [&](const QString& motif) { return name.contains(motif, Qt::CaseInsensitive); });
+    QStringList furniture = motifsFor(name, Furniture, dice);
     // Where each piece stands, as a part of the width, and its size, as a part of the height above the
     // terrace.
     for (const auto& [place, share] : {std::pair{0.48, 0.62}, {0.15, 0.36}, {0.82, 0.4}}) {

@@ -151,7 +151,7 @@ void addExhibitors(ShowDatabase& database, Words& words, Dice& dice, const QList
             addFeatures(database, words, dice, company);
 
         // Once every booth is let, the round starts again and booths are shared.
-        for (int wantedBooths = dice.percent(5) ? 2 : 1; wantedBooths > 0; --wantedBooths) {
+        for (int wantedBooths = dice.percent(14) ? 2 : 1; wantedBooths > 0; --wantedBooths) {
             const Booth& booth = booths.at(boothsLet++ % booths.size());
             database.insert("ExhibitorBooths", {{"ExhID", company.exhID},
                                                 {"HallID", booth.hallID},

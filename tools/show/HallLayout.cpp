@@ -7,7 +7,7 @@ namespace {
 // A block is a column of square bays, each of which is divided into booths.
 constexpr int BaySide = 2 * Cell;
 constexpr int BaysInBlock = 3;
-constexpr QSize BlockSize(BaySide, BaysInBlock* BaySide);
+constexpr QSize BlockSize(BaySide, (BaysInBlock * BaySide));
 constexpr QSize BlockPitch = BlockSize + QSize(Cell, Cell);
 constexpr int Surround = Cell;
 constexpr int RoomDepth = 3 * Cell;

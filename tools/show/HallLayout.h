@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QStringList>
 
+#include <optional>
+
 // All lengths are in inches, the unit of the booth coordinates.
 
 /// The side of the smallest booth, and the width of an aisle.
@@ -21,9 +23,12 @@ struct PavilionPlan
 struct HallPlan
 {
     QString hallID;
+    QString name;
+    /// The scale of its picture, in percent.
+    int hallScale = 100;
     QSize blocks;
     int firstNumber = 0;
-    int mostBooths = 0;
+    std::optional<qsizetype> mostBooths;
     QList<PavilionPlan> pavilions;
     QStringList rooms;
     QString lounge;

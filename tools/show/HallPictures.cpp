@@ -73,9 +73,9 @@ void drawBuilding(Canvas& canvas, const QRectF& area, const QString& name, const
 
 } // namespace
 
-QImage paintHall(const HallLayout& hall, int hallScale, const QHash<QString, QString>& pavilionNames)
+QImage paintHall(const HallLayout& hall, const QHash<QString, QString>& pavilionNames)
 {
-    const qreal pixelsPerInch = hallScale / 100.0 / AppConfig::UnitScaleFactor;
+    const qreal pixelsPerInch = hall.plan.hallScale / 100.0 / AppConfig::UnitScaleFactor;
     Canvas canvas(hall.size * pixelsPerInch, Qt::white);
     canvas.painter().scale(pixelsPerInch, pixelsPerInch);
 

@@ -6,8 +6,8 @@
 
 struct HallLayout;
 
-/// Everything of a hall but its booths and rooms, which the guide draws over it. `hallScale` is in percent.
-QImage paintHall(const HallLayout& hall, int hallScale, const QHash<QString, QString>& pavilionNames);
+/// Everything of a hall but its booths and rooms, which the guide draws over it.
+QImage paintHall(const HallLayout& hall, const QHash<QString, QString>& pavilionNames);
 
 /// The grounds, with the doors of halls B and C where the directions put their markers.
 QImage paintOverview();

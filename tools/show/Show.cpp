@@ -16,8 +16,13 @@ QString pointText(QPoint point)
     return QString("%1,%2").arg(point.x()).arg(point.y());
 }
 
-void addFloorObjects(ShowDatabase& database, const HallLayout& hall)
+void addHall(ShowDatabase& database, const HallLayout& hall)
 {
+    database.insert("Halls", {{"HallID", hall.plan.hallID},
+                              {"display", hall.plan.name},
+                              {"DisplayOrder", database.count("Halls")},
+                              {"HallScale", hall.plan.hallScale},
+                              {"HallBackgroundDate", "2016-10-01 00:00:00"}});
     for (const FloorObject& object : hall.objects) {
         QStringList points;
         for (const QPoint corner : object.outline)
@@ -32,14 +37,6 @@ void addFloorObjects(ShowDatabase& database, const HallLayout& hall)
     }
 }
 
-QHash<QString, QString> lookUp(ShowDatabase& database, const QString& query)
-{
-    QHash<QString, QString> values;
-    for (const QStringList& row : database.rows(query))
-        values.insert(row.at(0), row.at(1));
-    return values;
-}
-
 } // namespace
 
 ShowPlan demoShow()
@@ -47,18 +44,20 @@ ShowPlan demoShow()
     return {.exhibitors = 600,
             .sessions = 120,
             .halls = {{.hallID = "B",
+                       .name = "Garden Hall (B)",
+                       .hallScale = 400,
                        .blocks = {10, 5},
                        .firstNumber = 1000,
-                       .mostBooths = 370,
                        .pavilions = {{"1", {0, 0, 3, 1}}, {"2", {7, 1, 3, 1}}, {"3", {5, 4, 4, 1}}},
                        .rooms = {"Garden Stage", "Cedar Room", "Juniper Room", "Willow Room"},
                        .lounge = "Garden Lounge"},
                       {.hallID = "C",
+                       .name = "Hearth Hall (C)",
+                       .hallScale = 450,
                        .blocks = {8, 5},
                        .firstNumber = 3000,
-                       .mostBooths = 300,
                        .pavilions = {{"4", {4, 0, 4, 1}}, {"5", {0, 3, 3, 1}}},
-                       .rooms = {"Ember Theater", "Flint Room", "Press Room"},
+                       .rooms = {"Ember Theater", "Flint Room", "Kiln Room"},
                        .lounge = "Fireside Lounge"}}};
 }
 
@@ -69,19 +68,21 @@ ShowPlan largeShow()
     plan.sessions = 2'000;
     plan.halls.first().blocks = {39, 17};
     plan.halls.first().mostBooths = 5'000;
+    plan.halls.first().hallScale = 300; // keeps its picture within 4,096 pixels
     return plan;
 }
 
 void makeShow(const ShowPlan& plan, ShowDatabase& database, const QString& hallFolder)
 {
-    const auto scales = lookUp(database, "SELECT HallID, HallScale FROM Halls");
-    const auto pavilions = lookUp(database, "SELECT PavID, Display FROM Pavilions");
+    QHash<QString, QString> pavilions;
+    for (const QStringList& row : database.rows("SELECT PavID, Display FROM Pavilions"))
+        pavilions.insert(row.at(0), row.at(1));
+
     QList<HallLayout> halls;
     for (const HallPlan& hallPlan : plan.halls) {
         const HallLayout& hall = halls.emplace_back(layOutHall(hallPlan));
-        addFloorObjects(database, hall);
-        writePicture(hallFolder + '/' + hallPlan.hallID + ".png",
-                     paintHall(hall, scales.value(hallPlan.hallID).toInt(), pavilions));
+        addHall(database, hall);
+        writePicture(hallFolder + '/' + hallPlan.hallID + ".png", paintHall(hall, pavilions));
     }
     writePicture(hallFolder + "/OO.png", paintOverview());
 

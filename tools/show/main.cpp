@@ -4,12 +4,16 @@
 #include "globals/AppConfig.h"
 
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <exception>
 #include <iostream>
 
 int main(int argc, char* argv[])
 {
+    // Setting type needs a GUI application, but neither a display nor a desktop's runtime folder.
+    const QTemporaryDir runtimeFolder;
+    qputenv("XDG_RUNTIME_DIR", runtimeFolder.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QGuiApplication::arguments().sliced(1);

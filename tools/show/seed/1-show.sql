@@ -1,11 +1,8 @@
--- The show's frame: its halls, the ways of grouping things, and the news.
+-- The show's frame: the overview, the ways of grouping things, and the news.
 
 INSERT INTO MobileConfig (AppDataSyncDate, DeviceID, Measuretype) VALUES ('2016-10-01 00:00:00', '', 'imperial');
 
-INSERT INTO Halls (HallID, display, DisplayOrder, HallScale, IconScale, HallBackgroundDate) VALUES
-    ('B', 'Garden Hall (B)', 1, 400, 100, '2016-10-01 00:00:00'),
-    ('C', 'Hearth Hall (C)', 2, 450, 100, '2016-10-01 00:00:00'),
-    ('OO', 'Facility Overview', 3, 100, 100, '2016-10-01 00:00:00');
+INSERT INTO Halls (HallID, display, HallBackgroundDate) VALUES ('OO', 'Facility Overview', '2016-10-01 00:00:00');
 
 INSERT INTO Pavilions (PavID, Display) VALUES
     (1, 'Garden Innovations'), (2, 'First-Time Exhibitors'), (3, 'Green Building'), (4, 'International'),

@@ -58,7 +58,7 @@ INSERT INTO MobileDrillItems
     ('ShowInfo', 3, 'Visitor Services', 'Drill', 'Services', NULL, NULL, NULL, NULL),
     ('ShowInfo', 4, 'Wi-Fi', 'SubCard', 'Text', 'Services', 'Wi-Fi & Charging', NULL, NULL),
     ('ShowInfo', 5, 'Find the Garden Stage', 'Hall', 'B', 'Garden Stage', NULL, NULL, NULL),
-    ('ShowInfo', 6, 'Find the Press Room', 'Hall', 'C', 'Press Room', NULL, NULL, NULL),
+    ('ShowInfo', 6, 'Find the Ember Theater', 'Hall', 'C', 'Ember Theater', NULL, NULL, NULL),
     ('ShowInfo', 7, 'Plan Your Visits', 'Card', 'VeltoExhEmpty', NULL, NULL, NULL, NULL),
     ('ShowInfo', 8, 'Plan Your Sessions', 'Card', 'VeltoConfEmpty', NULL, NULL, NULL, NULL);
 

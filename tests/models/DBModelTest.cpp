@@ -1,0 +1,179 @@
+#include "models/DBModel.h"
+
+#include "globals/AppConfig.h"
+#include "support/TestDatabase.h"
+#include "support/Testing.h"
+
+#include <QSemaphore>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/// The starts of the guide on one device.
+struct DBModelStart : testing::Test
+{
+    /// Returns the message of a failed start; empty once the model is ready.
+    QString start()
+    {
+        model.emplace(fakes.platform, state);
+        const QObject owner;
+        std::optional<QString> outcome;
+        model->addEventListener(DBModel::READY, &owner, [&](const Rows&) { outcome = ""; });
+        QObject::connect(&*model, &DBModel::failed, &owner,
+                         [&](const QString& message) { outcome = message; });
+        EXPECT_TRUE(waitFor([&] { return outcome.has_value(); }));
+        return outcome.value_or("");
+    }
+
+    QStringList storedFiles() const { return fakes.files.storage().entryList(QDir::Files | QDir::Hidden); }
+
+    FakePlatform fakes;
+    AppState state;
+    std::optional<DBModel> model;
+    const QString stored = fakes.files.storage().filePath(AppConfig::stagingDatabase);
+};
+
+} // namespace
+
+TEST_F(DBModelStart, CopiesThePackagedDatabaseOnceAndKeepsTheWritesMadeJustBeforeTheEnd)
+{
+    ASSERT_EQ(start(), "");
+    EXPECT_TRUE(model->isFirstTimeOpen);
+    for (const QString id : {"first", "second", "last"})
+        model->writeDeviceID(id);
+
+    ASSERT_EQ(start(), "");
+    EXPECT_FALSE(model->isFirstTimeOpen);
+    EXPECT_THAT(column(answerOf(model->getDeviceID()), "DeviceID"), ElementsAre("last"));
+    EXPECT_THAT(storedFiles(), ElementsAre(AppConfig::stagingDatabase));
+}
+
+TEST_F(DBModelStart, PrefersTheProductionDatabase)
+{
+    const QTemporaryDir package;
+    for (const QString& name : {AppConfig::stagingDatabase, AppConfig::productionDatabase})
+        ASSERT_TRUE(QFile::copy(packageDir().filePath(AppConfig::stagingDatabase), package.filePath(name)));
+    fakes.files.packageFolder = QDir(package.path());
+
+    ASSERT_EQ(start(), "");
+    EXPECT_THAT(storedFiles(), ElementsAre(AppConfig::productionDatabase));
+}
+
+TEST_F(DBModelStart, KeepsTheDatabaseOutOfBackupsOnIOSAlone)
+{
+    ASSERT_EQ(start(), "");
+    EXPECT_THAT(fakes.files.excludedFromBackup, IsEmpty());
+
+    fakes.device.maker = "Test iOS";
+    ASSERT_EQ(start(), "");
+    EXPECT_THAT(fakes.files.excludedFromBackup, ElementsAre(stored));
+}
+
+TEST_F(DBModelStart, AFailedCopyIsReportedAndLeavesNothingInTheWayOfTheNextStart)
+{
+    const QTemporaryDir emptyPackage;
+    fakes.files.packageFolder = QDir(emptyPackage.path());
+    EXPECT_THAT(start().toStdString(), HasSubstr("could not be copied"));
+    EXPECT_THAT(storedFiles(), IsEmpty());
+
+    fakes.files.packageFolder = packageDir();
+    EXPECT_EQ(start(), "");
+    EXPECT_TRUE(model->isFirstTimeOpen);
+}
+
+TEST_F(DBModelStart, ADatabaseThatCannotBeOpenedIsReportedAndItsRequestsStillEnd)
+{
+    ASSERT_TRUE(QDir().mkdir(stored));
+
+    EXPECT_THAT(start().toStdString(), HasSubstr("could not be opened"));
+    EXPECT_THAT(answerOf(model->getDeviceID()), IsEmpty());
+}
+
+TEST_F(DBModelStart, ADamagedDatabaseIsReportedAndLeftUntouched)
+{
+    const QByteArray damaged(4096, 'x');
+    QFile file(stored);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+    file.close();
+
+    EXPECT_THAT(start().toStdString(), HasSubstr("could not be read"));
+    EXPECT_FALSE(model->isReady());
+    EXPECT_EQ(contentOf(stored), damaged);
+}
+
+TEST(DBModel, AnswersEachRequestOnceAndInOrderAlsoWhenItFails)
+{
+    TestDatabase db;
+    db.setCommand("GetPavilions", "SELECT * FROM NoSuchTable");
+    db.setCommand("GetBanners", "");
+
+    const QObject owner;
+    QStringList heard;
+    for (const EventType type : {DBModel::GET_HALL_NAME, DBModel::GET_PAVS, DBModel::GET_BANNERS})
+        db.model.addEventListener(type, &owner, [&heard, type](const Rows& rows) {
+            heard.append(type + ": " + QString::number(rows.size()));
+        });
+    const auto note = [&heard](const Rows& rows) { heard.append("own: " + rows.value(0).text("HallID")); };
+
+    db.model.getHallName("B").then(&owner, note);
+    db.model.getPavs().then(&owner, note);
+    db.model.getBanners().then(&owner, note);
+    db.model.getHallName("C").then(&owner, note);
+    answerOf(db.model.getSQLVersion());
+
+    EXPECT_THAT(heard, ElementsAre("getHallName: 1", "own: B", "getPavs: 0", "own: ", "getBanners: 0",
+                                   "own: ", "getHallName: 1", "own: C"));
+}
+
+TEST(DBModel, AReloadTakesTheLaterOfTwoCommandsEvenIfItUsesFewerParameters)
+{
+    TestDatabase db;
+    db.setCommand("SearchExhibitorsByName", "SELECT 'old' AS Version, @SearchText, @RegID");
+    db.sql("INSERT INTO MobileCommands (FunctionName, Command) VALUES ('SearchExhibitorsByName', 'SELECT "
+           "''new'' AS Version')");
+
+    const auto reload = db.model.getCommandsQuery();
+    EXPECT_THAT(column(answerOf(db.model.getExhByName("%")), "Version"), ElementsAre("old"));
+    answerOf(reload);
+    EXPECT_THAT(column(answerOf(db.model.getExhByName("%")), "Version"), ElementsAre("new"));
+}
+
+TEST(DBModel, AFailedReloadKeepsTheCommandsAndIsReadyAllTheSame)
+{
+    TestDatabase db;
+    db.sql("DROP TABLE MobileCommands");
+    int readyCount = 0;
+    db.model.addEventListener(DBModel::READY, &db.model, [&](const Rows&) { ++readyCount; });
+
+    answerOf(db.model.getCommandsQuery());
+
+    EXPECT_EQ(readyCount, 1);
+    EXPECT_FALSE(answerOf(db.model.getHallsQuery()).isEmpty());
+}
+
+TEST(DBModel, AWriteAskedForDuringAJobWaitsBehindItAndSurvivesItsRollback)
+{
+    TestDatabase db;
+    QSemaphore writeAskedFor;
+    db.model.sqlConn.run([&writeAskedFor](SQLite::Database& database) {
+        runSql(database, "BEGIN");
+        runSql(database, "DELETE FROM MobileConfig");
+        writeAskedFor.acquire();
+        return runSql(database, "ROLLBACK");
+    });
+
+    db.model.writeDeviceID("kept");
+    writeAskedFor.release();
+
+    EXPECT_EQ(db.text("SELECT DeviceID FROM MobileConfig"), "kept");
+}

@@ -28,7 +28,8 @@ FROM Exhibitors e
 LEFT JOIN MyExhibitors m ON m.RegID = @RegID AND m.ExhID = e.ExhID
 WHERE e.ExhID IN (
     SELECT ExhID FROM ExhibitorCategories
-    WHERE CategoryID IN (SELECT CategoryID FROM Categories WHERE CategoryID = @Category OR ParentID = @Category))
+    WHERE CategoryID IN (
+        SELECT CategoryID FROM Categories WHERE CategoryID = @Category OR ParentID = @Category))
 ORDER BY e.Slotted DESC, e.SortName;
 
 -- name: GetPavilions

@@ -6,7 +6,8 @@ SELECT HallID, display FROM Halls WHERE HallID != 'OO' ORDER BY DisplayOrder, di
 -- name: GetBoothsByHall
 -- One row for each object. A shared booth bears the name of the exhibitor that is listed first, and the
 -- planner mark of any of them.
-SELECT b.Booth, coalesce(b.BoothDisplay, b.Booth) AS boothdisplay, b.ObjectType, b.Points, b.StartXY, b.Rotate,
+SELECT b.Booth, coalesce(b.BoothDisplay, b.Booth) AS boothdisplay,
+       b.ObjectType, b.Points, b.StartXY, b.Rotate,
        (SELECT e.ExhName
         FROM ExhibitorBooths x
         JOIN Exhibitors e ON e.ExhID = x.ExhID

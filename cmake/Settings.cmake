@@ -8,3 +8,5 @@ set(GUIDE_ONESIGNAL_ID "00000000-0000-0000-0000-000000000000" CACHE STRING "Appl
 set(GUIDE_GCM_PROJECT_NUMBER "000000000000" CACHE STRING "Sender number of the push service on Android")
 set(GUIDE_GA_TRACKING_ID "UA-00000000-0" CACHE STRING "Tracking identifier at the analytics service")
 set(GUIDE_FONT_DIR "" CACHE PATH "Folder with a licensed face as regular.ttf, bold.ttf and italic.ttf; empty for Lato")
+set(GUIDE_DEMO_EMAIL "demo@example.org" CACHE STRING "User name of the account on the demo server")
+set(GUIDE_DEMO_PASSWORD "demo" CACHE STRING "Password of the account on the demo server")

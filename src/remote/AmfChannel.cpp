@@ -30,6 +30,7 @@ public:
     }
 
     bool isSequential() const override { return true; }
+    bool reset() override { return false; }
     qint64 bytesAvailable() const override { return m_rest.size() + QIODevice::bytesAvailable(); }
 
 private:

@@ -1,0 +1,89 @@
+#include "renderer/RowConventions.h"
+
+#include "globals/AppConfig.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isUnslotted(const Row& row)
+{
+    const QString slotted = row.text("Slotted");
+    return slotted.isEmpty() || slotted == "0";
+}
+
+GroupPlace placeInGroup(qsizetype index, qsizetype count)
+{
+    if (count == 1)
+        return GroupPlace::Single;
+    return index == 0 ? GroupPlace::First : index == count - 1 ? GroupPlace::Last : GroupPlace::Middle;
+}
+
+} // namespace
+
+Row headerRow(const QString& labelField, const QString& text)
+{
+    return {{labelField, text}};
+}
+
+bool isHeaderRow(const Row& row, QAnyStringView labelField)
+{
+    const QString label = row.text(labelField);
+    return label == AppConfig::FeaturedExhHeader || label == AppConfig::ExhHeader;
+}
+
+Row noResultsRow(const QString& labelField, const QString& text)
+{
+    return {{labelField, text}, {"val", "noResults"}, {"bullet", "0"}};
+}
+
+bool isNoResultsRow(const Row& row)
+{
+    return row.text("val") == "noResults";
+}
+
+Rows withFeaturedSplit(Rows exhibitors, const QString& labelField, Unfeatured unfeatured)
+{
+    if (exhibitors.empty())
+        return {noResultsRow(labelField)};
+
+    const bool hasFeatured = exhibitors.first().flag("Slotted");
+    if (!hasFeatured && unfeatured == Unfeatured::Bare)
+        return exhibitors;
+
+    // Only the rows that show the icon get it; the others go on sharing their column names.
+    for (Row& row : exhibitors) {
+        if (row.flag("bullet") || row.flag("Bullet"))
+            row.set("iconTexture", featuredIcon);
+    }
+
+    const auto others = hasFeatured ? std::ranges::find_if(exhibitors, isUnslotted) : exhibitors.begin();
+    if (others != exhibitors.end())
+        exhibitors.insert(others, headerRow(labelField, AppConfig::ExhHeader));
+    if (hasFeatured)
+        exhibitors.prepend(headerRow(labelField, AppConfig::FeaturedExhHeader));
+    return exhibitors;
+}
+
+Rows groupedRows(const QList<RowGroup>& groups, const QString& labelField)
+{
+    Rows rows;
+    const auto add = [&rows](Row row, GroupPlace place) {
+        row.set("groupPlace", static_cast<int>(place));
+        rows.append(std::move(row));
+    };
+    for (const RowGroup& group : groups) {
+        if (!group.header.isEmpty())
+            add({{labelField, group.header}}, GroupPlace::Header);
+        for (qsizetype index = 0; index < group.rows.size(); ++index)
+            add(group.rows[index], placeInGroup(index, group.rows.size()));
+        if (!group.footer.isEmpty())
+            add({{labelField, group.footer}}, GroupPlace::Footer);
+    }
+    return rows;
+}
+
+GroupPlace groupPlaceOf(const Row& row)
+{
+    return static_cast<GroupPlace>(row.value("groupPlace").toInt());
+}

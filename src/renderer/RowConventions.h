@@ -1,0 +1,36 @@
+#pragma once
+
+#include "models/Row.h"
+
+/// The rows and fields that cards add to an answer before they list it.
+
+/// What a row holds in "iconTexture" to show the featured icon when its bullet flag is set.
+inline const QString featuredIcon = "ico-featured-exhibitor";
+
+/// \a text is one of the two header texts of AppConfig.
+Row headerRow(const QString& labelField, const QString& text);
+bool isHeaderRow(const Row& row, QAnyStringView labelField);
+
+/// The row that stands in for an empty answer, or gives a hint in its place. It takes no taps.
+Row noResultsRow(const QString& labelField, const QString& text = "No Results");
+bool isNoResultsRow(const Row& row);
+
+/// How an exhibitor list that does not begin with a featured exhibitor is shown.
+enum class Unfeatured { UnderHeader, Bare };
+
+/// Puts the featured exhibitors, which come first, and the others under their header rows, and gives them
+/// the featured icon. Without exhibitors there is only the "No Results" row.
+Rows withFeaturedSplit(Rows exhibitors, const QString& labelField, Unfeatured unfeatured);
+
+struct RowGroup
+{
+    QString header;
+    Rows rows;
+    QString footer;
+};
+
+enum class GroupPlace { Middle, First, Last, Single, Header, Footer };
+
+/// The rows of a grouped list, each marked with its place. An empty header or footer is left out.
+Rows groupedRows(const QList<RowGroup>& groups, const QString& labelField);
+GroupPlace groupPlaceOf(const Row& row);

@@ -1,0 +1,16 @@
+import QtQuick
+import Guide.Theme
+
+// A text in a label style. It is shown literally unless it is marked as HTML.
+FormattedText {
+    property string text
+    property string styleName
+    property bool html: false
+    // Rich text is slow to lay out and cannot be elided, so it is kept for texts that need it.
+    readonly property bool rich: html && Theme.hasMarkup(text)
+
+    format: Theme.labelFormat(styleName)
+    // Not by way of `rich`: the format could turn rich while unchecked markup is still shown.
+    shownText: html && Theme.hasMarkup(text) ? Theme.safeHtml(text) : text
+    textFormat: rich ? Text.RichText : Text.PlainText
+}

@@ -1,0 +1,73 @@
+#include "theme/ZELMobileTheme.h"
+
+#include "globals/AppState.h"
+#include "pictures/AssetImageProvider.h"
+#include "pictures/MyAssetManager.h"
+#include "theme/Faces.h"
+#include "theme/SafeHtml.h"
+
+#include <QQmlEngine>
+
+namespace {
+
+/// The property under which an engine keeps its theme.
+constexpr auto themeProperty = "theme";
+
+} // namespace
+
+QStringList ZELMobileTheme::registerFonts(const QDir& package)
+{
+    return registerFaces(package);
+}
+
+ZELMobileTheme::ZELMobileTheme(const AppState& state, double originalDPI, int statusBarHeight,
+                               MyAssetManager& assets)
+    : m_scale(state.scale)
+    , m_stageWidth(state.stageWidth)
+    , m_stageHeight(state.stageHeight)
+    , m_statusBarHeight(statusBarHeight)
+    , m_originalDPI(static_cast<int>(originalDPI))
+    , m_assets(assets)
+    , m_skins(assets, this)
+    , m_formats(makeTextFormats(state.scale))
+{
+    connect(&assets, &MyAssetManager::textureAdded, this, &ZELMobileTheme::skinsChanged);
+}
+
+void ZELMobileTheme::install(QQmlEngine& engine)
+{
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    engine.setProperty(themeProperty, QVariant::fromValue(this));
+    engine.addImageProvider(AssetImageProvider::Id, new AssetImageProvider(m_assets));
+}
+
+ZELMobileTheme* ZELMobileTheme::create(QQmlEngine* engine, QJSEngine*)
+{
+    return engine->property(themeProperty).value<ZELMobileTheme*>();
+}
+
+bool ZELMobileTheme::closePopUp()
+{
+    return m_popUp && m_popUp->property("visible").toBool() && QMetaObject::invokeMethod(m_popUp, "close");
+}
+
+TextFormat ZELMobileTheme::labelFormat(const QString& styleName) const
+{
+    return format(labelFormatName(styleName));
+}
+
+ControlLook ZELMobileTheme::look(const QString& kind, const QString& styleName, bool down, bool enabled,
+                                 bool selected) const
+{
+    return controlLook(kind, styleName, {down, enabled, selected}, m_scale);
+}
+
+bool ZELMobileTheme::hasMarkup(const QString& text) const
+{
+    return ::hasMarkup(text);
+}
+
+QString ZELMobileTheme::safeHtml(const QString& html) const
+{
+    return ::safeHtml(html);
+}

@@ -1,0 +1,243 @@
+#include "support/FakeClock.h"
+#include "sync/ConnectedDevice.h"
+
+#include <random>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const QString Add = RemotingEvent::AddExhibitorToVelto;
+const QString Remove = RemotingEvent::RemoveExhibitorFromVelto;
+const QString Note = RemotingEvent::UpdateAgendaNotes;
+
+/// A planner as lines such as "1001 visited: a note" and "session 5".
+const QString PlannerQuery = R"(
+    SELECT ExhID || iif(HasVisited = 1, ' visited', '') || iif(Notes <> '', ': ' || Notes, '') AS Entry
+    FROM MyExhibitors WHERE RegID = '77'
+    UNION SELECT 'session ' || ScheduleID FROM MySessions WHERE RegID = '77'
+    ORDER BY 1)";
+
+class PlannerWritesTest : public ConnectedDevice
+{
+protected:
+    QStringList onDevice() { return texts(PlannerQuery); }
+    QStringList onServer() { return column(server.state().query(PlannerQuery), "Entry"); }
+
+    void whileOffline(const std::function<void()>& action)
+    {
+        setOnline(false);
+        action();
+        settle();
+        setOnline(true);
+    }
+
+    void expectBothPlanners(const QStringList& entries)
+    {
+        settle();
+        EXPECT_EQ(onDevice(), entries);
+        EXPECT_EQ(onServer(), entries);
+        EXPECT_THAT(storedCalls(), IsEmpty());
+    }
+
+    void makeEveryKindOfChange()
+    {
+        planner->setExhibitorSaved("1001", true);
+        planner->saveNote("1002", "a|b||");
+        planner->markVisited("1003", true);
+        planner->markVisited("1004", false);
+        planner->setExhibitorSaved("1001", false);
+        planner->setSessionSaved("5", true);
+        planner->setSessionSaved("6", true);
+        planner->setSessionSaved("5", false);
+    }
+
+    const QStringList afterEveryKind{"1002: a|b||", "1003 visited", "1004", "session 6"};
+    /// Everything happens within one second.
+    FakeClock clock{QDateTime({2016, 10, 19}, {9, 0})};
+};
+
+TEST_F(PlannerWritesTest, AcceptedChangesReachBothPlannersAndNothingIsStored)
+{
+    makeEveryKindOfChange();
+    planner->setExhibitorSaved("1002", true);
+    planner->setSessionSaved("6", true);
+    expectBothPlanners(afterEveryKind);
+}
+
+TEST_F(PlannerWritesTest, FailedChangesAreKeptStoredAndReplayed)
+{
+    whileOffline([this] { makeEveryKindOfChange(); });
+    EXPECT_EQ(onDevice(), afterEveryKind);
+    EXPECT_THAT(storedCalls(),
+                ElementsAre("AddExhibitorToVelto tolv16|ZEL_tolv16|77|1001",
+                            "UpdateAgendaNote tolv16|ZEL_tolv16|77|1002|a|b||",
+                            "UpdateExhibitorVisited tolv16|ZEL_tolv16|77|1003|true",
+                            "UpdateExhibitorVisited tolv16|ZEL_tolv16|77|1004|false",
+                            "RemoveExhibitorFromVelto tolv16|ZEL_tolv16|77|1001",
+                            "AddScheduleToVelto ZEL_tolv16|77|5", "AddScheduleToVelto ZEL_tolv16|77|6",
+                            "RemoveScheduleFromVelto ZEL_tolv16|77|5"));
+
+    synchronise();
+    expectBothPlanners(afterEveryKind);
+}
+
+TEST_F(PlannerWritesTest, EachChangeIsJudgedByItsOwnReply)
+{
+    server.setFault(Fault::Drop, Note);
+    server.setResult(Remove, "duplicate");
+    planner->saveNote("1001", "");
+    planner->setExhibitorSaved("1002", true);
+    planner->setExhibitorSaved("1003", false);
+    planner->setSessionSaved("1001", true);
+    settle();
+    EXPECT_THAT(storedCalls(), ElementsAre("UpdateAgendaNote tolv16|ZEL_tolv16|77|1001|",
+                                           "RemoveExhibitorFromVelto tolv16|ZEL_tolv16|77|1003"));
+}
+
+TEST_F(PlannerWritesTest, ChangesUnansweredAtTheEndAreStored)
+{
+    planner->setSessionSaved("5", true);
+    stallAt(Add, [this] { planner->setExhibitorSaved("1001", true); });
+    planner->setSessionSaved("5", false);
+    planner.reset();
+    server.release();
+    settle();
+    EXPECT_THAT(storedCalls(), ElementsAre("AddExhibitorToVelto tolv16|ZEL_tolv16|77|1001",
+                                           "RemoveScheduleFromVelto ZEL_tolv16|77|5"));
+}
+
+TEST_F(PlannerWritesTest, AReplayNeverUndoesANewerChange)
+{
+    planner->markVisited("1003", true);
+    settle();
+    whileOffline([this] {
+        planner->saveNote("1001", "old");
+        planner->setExhibitorSaved("1002", true);
+        planner->setExhibitorSaved("1003", false);
+        planner->setSessionSaved("5", false);
+    });
+    // The visitor has flown west.
+    clock.advance(-3 * 3600 * 1000);
+    planner->saveNote("1001", "new");
+    planner->setExhibitorSaved("1002", false);
+    planner->saveNote("1003", "back, but not visited");
+    planner->setSessionSaved("5", true);
+    settle();
+
+    synchronise();
+    expectBothPlanners({"1001: new", "1003: back, but not visited", "session 5"});
+}
+
+TEST_F(PlannerWritesTest, AChangeRepeatedWithinASecondSurvivesAnInterruptedReplay)
+{
+    whileOffline([this] {
+        for (const bool isSaved : {true, false, true})
+            planner->setExhibitorSaved("1001", isSaved);
+    });
+    server.setFault(Fault::LoseReply, Remove);
+    synchronise();
+    server.setFault(Fault::None);
+
+    synchronise();
+    expectBothPlanners({"1001"});
+}
+
+TEST_F(PlannerWritesTest, AChangeThatOvertakesAReplayStillWins)
+{
+    whileOffline([this] {
+        planner->setExhibitorSaved("1001", true);
+        planner->saveNote("1002", "old");
+    });
+    stallAt(Add, [this] { startSync(); });
+    planner->saveNote("1002", "new");
+    server.release();
+    expectBothPlanners({"1001", "1002: new"});
+}
+
+TEST_F(PlannerWritesTest, ADownloadNeverUndoesAChangeThatTheServerHadNotHeardOf)
+{
+    planner->setExhibitorSaved("1001", true);
+    planner->saveNote("1002", "old");
+    settle();
+    stallAt(Download, [this] { startSync(); });
+    planner->setExhibitorSaved("1001", false);
+    planner->saveNote("1002", "new");
+    server.release();
+    expectBothPlanners({"1002: new"});
+}
+
+TEST_F(PlannerWritesTest, ADownloadNeverUndoesAChangeThatFailedJustBeforeIt)
+{
+    planner->setExhibitorSaved("1001", true);
+    server.setResult(Remove, "failure");
+    stallAt(Remove, [this] { planner->setExhibitorSaved("1001", false); });
+    startSync();
+    ASSERT_TRUE(waitFor([this] { return events.contains("Downloading Updates..."); }));
+    server.release();
+    settle();
+    EXPECT_THAT(onDevice(), IsEmpty());
+}
+
+TEST_F(PlannerWritesTest, OneGoodRunMendsAnyMixOfChangesFailuresAndCancels)
+{
+    std::mt19937 dice(2016);
+    const auto roll = [&dice](unsigned sides) { return static_cast<int>(dice() % sides); };
+    const QList<Fault> faults{Fault::None, Fault::None, Fault::Refuse, Fault::Drop, Fault::LoseReply};
+
+    struct Entry
+    {
+        bool isVisited = false;
+        QString note;
+    };
+    QMap<QString, Entry> wanted;
+
+    for (int round = 0; round < 15 && !HasFailure(); ++round) {
+        SCOPED_TRACE(round);
+        for (int step = 0; step < 20; ++step) {
+            const QString exhID = QString::number(1001 + roll(2));
+            switch (roll(8)) {
+            case 0:
+                wanted.insert(exhID, wanted.value(exhID));
+                planner->setExhibitorSaved(exhID, true);
+                break;
+            case 1:
+                wanted.remove(exhID);
+                planner->setExhibitorSaved(exhID, false);
+                break;
+            case 2:
+                wanted[exhID].note = QString::number(roll(3));
+                planner->saveNote(exhID, wanted[exhID].note);
+                break;
+            case 3:
+                wanted[exhID].isVisited = roll(2) == 0;
+                planner->markVisited(exhID, wanted[exhID].isVisited);
+                break;
+            case 4:
+                server.setFault(faults[roll(faults.size())]);
+                break;
+            case 5:
+                roll(3) > 0 ? startSync() : sync.cancel();
+                break;
+            case 6:
+                settle();
+                break;
+            default:
+                // Lets what is under way move on a little.
+                sql("SELECT 1");
+            }
+        }
+        settle();
+        server.setFault(Fault::None);
+        synchronise();
+
+        QStringList entries;
+        for (const auto& [exhID, entry] : wanted.asKeyValueRange())
+            entries.append(exhID + (entry.isVisited ? " visited" : "")
+                           + (entry.note.isEmpty() ? "" : ": " + entry.note));
+        expectBothPlanners(entries);
+    }
+}
+
+} // namespace

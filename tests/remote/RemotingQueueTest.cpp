@@ -161,3 +161,19 @@ TEST_F(Remoting, CanBeDestroyedWithACallInFlightOrFromAnAnswer)
     ASSERT_TRUE(waitFor([&other] { return !other; }));
     EXPECT_TRUE(outcomes.isEmpty());
 }
+
+TEST_F(Remoting, LongRequestsAndRepliesArriveWhole)
+{
+    const QString note = QString("Zoë ").repeated(500'000);
+    EXPECT_EQ(answerOf(remote.UpdateAgendaNotes("77", "A", note)).text(), "success");
+    EXPECT_TRUE(server.planner("77").exhibitors.value(0).text("Notes") == note);
+
+    // A long text that every row repeats goes as a reference, and must not pass for an attack.
+    QList<ChangeRow> changes;
+    for (int id = 0; id < 50'000; ++id)
+        changes.append({"UPDATE", "Sessions", "Description='" + note.left(400) + "'", "ScheduleID",
+                        QString::number(id)});
+    server.queueChanges(changes);
+    const QVariantList rows = answerOf(remote.SQLiteDeviceDataPush("phone", {}, {})).resultObj.toList();
+    EXPECT_EQ(rows.value(49'999).toMap()["TableKey"], "49999");
+}

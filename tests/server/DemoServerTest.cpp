@@ -214,6 +214,7 @@ TEST_F(Server, ServesItsSiteAndNothingOutsideIt)
 
     EXPECT_THAT(get("/viewer?embedded=true&url=http://show.invalid/a.pdf"),
                 HasSubstr("href=\"http://show.invalid/a.pdf\""));
+    EXPECT_EQ(get("/viewer?embedded=true&url=" + server->url() + "/applogin.pdf"), "200 0123456789");
     for (const char* document : {"javascript:alert(1)", "http://show.invalid/<script>alert(1)"})
         EXPECT_THAT(get(QString("/viewer?url=") + document),
                     Not(testing::ContainsRegex("javascript|<script")));

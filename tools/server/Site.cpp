@@ -35,12 +35,16 @@ HttpReply rangeOf(HttpReply whole, const QByteArray& range)
             QString("bytes %1-%2/%3").arg(first).arg(last).arg(size).toLatin1()};
 }
 
-HttpReply viewerReply(const QUrl& url)
+HttpReply viewerReply(const QDir& root, const QUrl& url)
 {
     // The document's address is not escaped, so it is all the rest of the query.
     const QUrl document(url.query().section("url=", 1));
     if (document.scheme() != u"http" && document.scheme() != u"https")
         return pageReply(400, "No document", "The viewer needs the web address of a document.");
+
+    // The site's own documents lie beside the pages that they were printed from.
+    if (const QString source = document.path().section('.', 0, -2); !fileUnder(root, source).isEmpty())
+        return siteReply(root, QUrl::fromLocalFile(source));
     return pageReply(200, document.fileName(),
                      QString("The show's document viewer would display <a href=\"%1\">%1</a> here.")
                          .arg(document.toString(QUrl::FullyEncoded).toHtmlEscaped()));
@@ -51,7 +55,7 @@ HttpReply viewerReply(const QUrl& url)
 HttpReply siteReply(const QDir& root, const QUrl& url, const QByteArray& range)
 {
     if (url.path() == u"/viewer")
-        return viewerReply(url);
+        return viewerReply(root, url);
 
     QFile file(fileUnder(root, url.path()));
     if (file.fileName().isEmpty() || !file.open(QFile::ReadOnly))

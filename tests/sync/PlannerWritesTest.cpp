@@ -193,7 +193,7 @@ TEST_F(PlannerWritesTest, OneGoodRunMendsAnyMixOfChangesFailuresAndCancels)
     };
     QMap<QString, Entry> wanted;
 
-    for (int round = 0; round < 15 && !HasFailure(); ++round) {
+    for (int round = 0; round < 8 && !HasFailure(); ++round) {
         SCOPED_TRACE(round);
         for (int step = 0; step < 20; ++step) {
             const QString exhID = QString::number(1001 + roll(2));

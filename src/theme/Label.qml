@@ -5,6 +5,7 @@ import Guide.Theme
 FormattedText {
     property string text
     property string styleName
+    // To be set once: while it changes, markup that was shown literally could be read as HTML.
     property bool html: false
     // Rich text is slow to lay out and cannot be elided, so it is kept for texts that need it.
     readonly property bool rich: html && Theme.hasMarkup(text)

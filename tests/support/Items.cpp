@@ -25,7 +25,9 @@ QString shownText(const QQuickItem* item)
     if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput")
         && !item->inherits("QQuickTextEdit"))
         return {};
-    const QString text = item->property("text").toString();
+    // A label draws what it has made of its text.
+    const QVariant drawn = item->property("shownText");
+    const QString text = (drawn.isValid() ? drawn : item->property("text")).toString();
     const bool isPlain = item->property("textFormat").toInt() == Qt::PlainText;
     return isPlain ? text : QTextDocumentFragment::fromHtml(text).toPlainText();
 }

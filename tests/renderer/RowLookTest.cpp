@@ -1,0 +1,90 @@
+#include "renderer/RowLook.h"
+
+#include "renderer/RowConventions.h"
+#include "support/Testing.h"
+
+using namespace RowKind;
+
+TEST(RowLook, FollowsTheFlagsOfTheRow)
+{
+    const struct
+    {
+        Kind kind;
+        Row row;
+        const char* skin;
+        const char* icon;
+        int labelOffset;
+    } cases[]{
+        {SearchListItemRenderer, {{"bullet", "0"}, {"iconTexture", "flag"}}, "list-item-up-skin", "", 30},
+        {SearchListItemRenderer, {{"Bullet", 1}, {"iconTexture", "flag"}}, "list-item-up-skin", "flag", -7},
+        {SearchListItemRenderer, {{"ExhName", "EXHIBITORS"}}, "list-item-alt-skin", "", 0},
+        {SearchListItemRenderer, {{"e_exhname", "EXHIBITORS"}, {"bullet", "1"}}, "list-item-up-skin", "", -7},
+        {SearchListItemRenderer, {{"b_Booth", "EXHIBITORS"}}, "list-item-up-skin", "", 30},
+        {AccessoryListItemRenderer, {{"b_Booth", "EXHIBITORS"}}, "list-item-alt-skin", "", 0},
+        {VeltoExhibitorListItemRenderer,
+         {{"HasVisited", "1"}, {"eventid", ""}},
+         "list-item-visited-up-skin",
+         "",
+         30},
+        {VeltoExhibitorListItemRenderer,
+         {{"HasVisited", "1"}, {"eventid", 7}, {"bullet", "1"}, {"iconTexture", "flag"}},
+         "list-item-up-skin",
+         "",
+         0},
+        {AccessoryButtonListItemRenderer,
+         {{"HasVisited", "1"}, {"bullet", "1"}, {"iconTexture", "flag"}},
+         "list-item-visited-up-skin",
+         "",
+         0},
+        {AccessoryButtonListItemRenderer,
+         {{"HasVisited", "1"}, {"sessionDateStr", "Friday"}},
+         "list-item-up-skin",
+         "",
+         0},
+    };
+    for (const auto& [kind, row, skin, icon, labelOffset] : cases) {
+        SCOPED_TRACE(testing::PrintToString(row));
+        const RowLook look = rowLook(row, kind);
+        EXPECT_EQ(look.skin, skin);
+        EXPECT_EQ(look.icon, icon);
+        EXPECT_EQ(look.labelOffset, labelOffset);
+    }
+}
+
+TEST(RowLook, NamesTheMenuPictureByThePartBeforeTheFirstDot)
+{
+    const auto lookOf = [](const Row& row) {
+        return rowLook(row, DrillDownListItemRenderer, {.down = true});
+    };
+
+    const RowLook pictured =
+        lookOf({{"Image", "map.v2.png"}, {"ImageSize", "1080x256"}, {"stateColor", "red"}});
+    EXPECT_EQ(pictured.picture, "map");
+    EXPECT_EQ(pictured.placeholder, "list-holder-256");
+    EXPECT_EQ(pictured.skin, "");
+    EXPECT_EQ(lookOf({{"Image", "map"}}).picture, "");
+    EXPECT_EQ(lookOf({{"Image", "map.png"}, {"ImageSize", "64x64"}}).placeholder, "");
+    EXPECT_EQ(lookOf({{"Image", ""}, {"stateColor", "red"}}).minHeight, 200);
+}
+
+TEST(FeaturedSplit, PutsAHeaderAboveEachKindOfExhibitor)
+{
+    const struct
+    {
+        QString flags;
+        Unfeatured unfeatured;
+        QString labels;
+    } cases[]{
+        {"", Unfeatured::UnderHeader, "No Results"},
+        {"1101", Unfeatured::Bare, "FEATURED EXHIBITORS,1,1,EXHIBITORS,0,1"},
+        {"11", Unfeatured::UnderHeader, "FEATURED EXHIBITORS,1,1"},
+        {"01", Unfeatured::UnderHeader, "EXHIBITORS,0,1"},
+        {"01", Unfeatured::Bare, "0,1"},
+    };
+    for (const auto& [flags, unfeatured, labels] : cases) {
+        Rows exhibitors;
+        for (const QString slotted : flags)
+            exhibitors.append({{"name", slotted}, {"Slotted", slotted}});
+        EXPECT_EQ(column(withFeaturedSplit(exhibitors, "name", unfeatured), "name").join(','), labels);
+    }
+}

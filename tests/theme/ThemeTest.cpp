@@ -1,0 +1,76 @@
+#include "theme/ThemedScreen.h"
+
+#include <QFontInfo>
+#include <QTemporaryDir>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(Theme, NamesWhatAPackageLacks)
+{
+    PackagedTheme packaged(TestDevice::current());
+    EXPECT_THAT(packaged.theme->missingTextures(), IsEmpty());
+    packaged.assets.removeTexture("tab-selected-skin");
+    EXPECT_THAT(packaged.theme->missingTextures(), ElementsAre("tab-selected-skin"));
+
+    const QTemporaryDir empty;
+    EXPECT_THAT(ZELMobileTheme::registerFonts(empty.path()),
+                ElementsAre("assets/fonts/regular.ttf", "assets/fonts/bold.ttf", "assets/fonts/italic.ttf"));
+}
+
+TEST(Theme, SizesLabelsForTheScreenExceptOnFloorPlans)
+{
+    const PackagedTheme packaged({.size{480, 800}, .dpi = 0.75 * ZELMobileTheme::phoneDPI});
+    const auto fontOf = [&](const char* style) { return packaged.theme->labelFormat(style).font; };
+
+    EXPECT_EQ(fontOf("speakerTitle").pixelSize(), 14);
+    EXPECT_EQ(fontOf("exhDetailTitle").pixelSize(), 21);
+    EXPECT_EQ(fontOf("floorLineExhName").pixelSize(), 50);
+    EXPECT_EQ(packaged.theme->labelFormat("menuButton"), packaged.theme->format("smallLightTextFormat"));
+    EXPECT_EQ(QFontInfo(QFont("Proxima Nova")).family(), QFontInfo(fontOf("")).family());
+}
+
+TEST(Theme, FallsBackFromAStateToItsDefault)
+{
+    const struct
+    {
+        const char* style;
+        ControlState state;
+        const char* skin;
+        const char* format;
+    } cases[]{
+        {"", {.down = true}, "button-down-skin", "smallUILightTextFormat"},
+        {"", {.down = true, .selected = true}, "button-selected-up-skin", "smallUIDarkTextFormat"},
+        {"", {.enabled = false, .selected = true}, "button-down-skin", "smallUIDarkDisabledTextFormat"},
+        {"exhDetailTitle", {}, "button-up-skin", "smallUILightTextFormat"},
+        {"quietButton",
+         {.enabled = false, .selected = true},
+         "button-selected-up-skin",
+         "smallUIDarkDisabledTextFormat"},
+        {"backButton", {.down = true}, "button-back-down-skin", "backButtonDownTextFormat"},
+        {"addVeltoButton", {.selected = true}, "ico-favorite-saved-up", "smallUIDarkTextFormat"},
+        {"addVeltoButton",
+         {.enabled = false, .selected = true},
+         "ico-favorite-default-up",
+         "smallUIDarkDisabledTextFormat"},
+        {"transparentButton", {.down = true, .selected = true}, "", "smallUISelectedTextFormat"},
+        {"tab", {.down = true}, "tab-unselected-skin", "navLabel"},
+        {"tab", {.down = true, .selected = true}, "tab-selected-skin", "navLabelSelected"},
+    };
+    for (const auto& [style, state, skin, format] : cases) {
+        const ControlLook look = controlLook("button", style, state, 1);
+        EXPECT_EQ(look.skin, skin) << style;
+        EXPECT_EQ(look.format, format) << style;
+    }
+}
+
+TEST(Theme, DrawsSkinsWithoutSeamsAtAFractionalScale)
+{
+    ThemedScreen screen({.size{400, 200}, .dpi = 243});
+    screen.show(R"(Skin { x: 10.3; y: 10.6; width: 301.4; height: 90.2; name: "button-up-skin" })");
+
+    const QImage inside = screen.grab().copy(14, 14, 294, 83);
+    QImage flat = inside;
+    flat.fill(screen.assets.getTexture("button-up-skin").pixelColor(30, 30));
+    EXPECT_TRUE(inside == flat);
+}

@@ -1,0 +1,110 @@
+#include "card/base/BaseMainCard.h"
+
+#include "globals/AppState.h"
+#include "pictures/MyAssetManager.h"
+
+#include <cmath>
+
+BaseMainCard::BaseMainCard(Frame frame, Services& services)
+    : m_frame(std::move(frame))
+    , m_services(services)
+{}
+
+BaseMainCard::BaseMainCard(const DeckPage& page, Services& services)
+    : myPageID(page.pageID)
+    , myDisplayOrder(page.displayOrder)
+    , m_frame{.title = page.title,
+              .type = Type::Main,
+              .bgTexture = "bg-card-" + page.backgroundImage,
+              .footerHeight = page.footerHeight}
+    , m_services(services)
+{
+    connect(this, &Opener::coveredChanged, this, &BaseMainCard::announceFooter);
+    connect(this, &BaseMainCard::searchingChanged, this, &BaseMainCard::announceFooter);
+}
+
+QColor BaseMainCard::bgColor() const
+{
+    return m_frame.bgColor == 0 ? QColor(Qt::transparent) : QColor(m_frame.bgColor);
+}
+
+QString BaseMainCard::bgTexture() const
+{
+    return m_services.assets.hasTexture(m_frame.bgTexture) ? m_frame.bgTexture : QString();
+}
+
+QString BaseMainCard::headerText(qreal availableWidth) const
+{
+    return cutTitle(m_frame.title, availableWidth, state().scale);
+}
+
+bool BaseMainCard::isTopCard() const
+{
+    return m_services.stack.isOnTop(this);
+}
+
+void BaseMainCard::setSearching(bool isSearching)
+{
+    if (std::exchange(m_isSearching, isSearching) != isSearching)
+        emit searchingChanged();
+}
+
+void BaseMainCard::showContent()
+{
+    updateData();
+    setContentShown(true);
+}
+
+void BaseMainCard::hideContent()
+{
+    setContentShown(false);
+}
+
+void BaseMainCard::menuButtonTriggeredHandler()
+{
+    emit menuBtnPressed();
+}
+
+void BaseMainCard::backButtonTriggeredHandler()
+{
+    emit backBtnPressed();
+}
+
+void BaseMainCard::closeButtonTriggeredHandler()
+{
+    emit closeBtnPressed();
+}
+
+void BaseMainCard::open(std::unique_ptr<BaseMainCard> card, Opening opening)
+{
+    // An answer can come after the visitor has paged on.
+    if (cardType() != Type::Main || m_isContentShown)
+        m_services.stack.open(std::move(card), this, std::move(opening));
+}
+
+void BaseMainCard::setContentShown(bool isShown)
+{
+    if (std::exchange(m_isContentShown, isShown) != isShown)
+        emit contentShownChanged();
+}
+
+void BaseMainCard::announceFooter()
+{
+    if (std::exchange(m_hidesFooter, hidesFooter()) == hidesFooter())
+        return;
+    if (m_hidesFooter)
+        emit hideFooter();
+    else
+        emit showFooter();
+}
+
+QString cutTitle(const QString& title, qreal availableWidth, qreal scale)
+{
+    constexpr qreal charactersPerPixel = 0.0332103321033;
+    const auto maximum = std::max<qsizetype>(1, std::ceil(charactersPerPixel / scale * availableWidth));
+    if (title.size() <= maximum)
+        return title;
+
+    const bool splitsCharacter = title[maximum - 1].isLowSurrogate();
+    return title.left(maximum - (splitsCharacter ? 2 : 1)) + "...";
+}

@@ -1,0 +1,49 @@
+#include "card/common/WebContent.h"
+
+#include "card/common/WebAddresses.h"
+#include "pictures/Downloader.h"
+#include "platform/Platform.h"
+
+WebContent::WebContent(QString content, bool isWeb, Platform& platform)
+    : m_content(std::move(content))
+    , m_isWeb(isWeb)
+    , m_platform(platform)
+{}
+
+QUrl WebContent::address() const
+{
+    return m_isWeb ? viewableAddress(m_content, m_platform.device.isIOS()) : QUrl();
+}
+
+void WebContent::load()
+{
+    // The address comes from show data, and must not open the device's own files.
+    setPhase(!m_isWeb || isWebAddress(address()) ? Phase::Loading : Phase::Failed);
+}
+
+void WebContent::loadComplete()
+{
+    if (m_phase == Phase::Loading)
+        setPhase(Phase::Shown);
+}
+
+void WebContent::loadError()
+{
+    setPhase(Phase::Failed);
+}
+
+bool WebContent::locationChanging(const QUrl& link)
+{
+    if (const auto deviceLink = deviceLinkOf(link)) {
+        m_platform.dialogs.ask(deviceLink->question, this,
+                               [this, target = deviceLink->target] { m_platform.device.openUrl(target); });
+        return false;
+    }
+    return !link.isLocalFile() && link.scheme() != "qrc";
+}
+
+void WebContent::setPhase(Phase phase)
+{
+    if (m_phase != Phase::Removed && std::exchange(m_phase, phase) != phase)
+        emit phaseChanged();
+}

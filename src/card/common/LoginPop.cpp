@@ -11,7 +11,8 @@ const QString ConnectionError = "Connection Error.";
 RegisteredUser userOf(const QVariantMap& record)
 {
     const auto text = [&record](const char* key) { return textForm(record.value(key)); };
-    return {.fullName = text("fullname"),
+    return {.regID = text("regid"),
+            .fullName = text("fullname"),
             .fName = text("fname"),
             .lName = text("lname"),
             .email = text("email"),
@@ -19,8 +20,7 @@ RegisteredUser userOf(const QVariantMap& record)
             .city = text("city"),
             .state = text("state"),
             .country = text("country"),
-            .allowExhContact = text("allowexhcontact"),
-            .regID = text("regid")};
+            .allowExhContact = text("allowexhcontact")};
 }
 
 } // namespace

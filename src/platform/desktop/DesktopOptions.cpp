@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int UsageError = 2;
-
 bool readScreen(const QString& text, DesktopOptions& options)
 {
     const auto match = QRegularExpression(R"(^(\d{3,4})x(\d{3,4})$)").match(text);
@@ -92,18 +90,18 @@ std::variant<DesktopOptions, EarlyExit> parseDesktopOptions(const QStringList& a
         parser.addOption({option.name, option.help, option.valueName});
 
     if (!parser.parse(arguments))
-        return EarlyExit{parser.errorText(), UsageError};
+        return EarlyExit{parser.errorText(), EarlyExit::UsageError};
     if (parser.isSet("help"))
         return EarlyExit{helpText(), 0};
     if (const QStringList strays = parser.positionalArguments(); !strays.isEmpty())
-        return EarlyExit{QString("Unexpected argument '%1'.").arg(strays.first()), UsageError};
+        return EarlyExit{QString("Unexpected argument '%1'.").arg(strays.first()), EarlyExit::UsageError};
 
     DesktopOptions options;
     for (const Option& option : Options) {
         const QString value = parser.isSet(option.name) ? parser.value(option.name) : QString();
         if (parser.isSet(option.name) && !option.read(value, options)) {
             const QString complaint = "--%1 takes %2, not '%3'.";
-            return EarlyExit{complaint.arg(option.name, option.expected, value.simplified()), UsageError};
+            return EarlyExit{complaint.arg(option.name, option.expected, value.simplified()), EarlyExit::UsageError};
         }
     }
     return options;

@@ -25,6 +25,8 @@ struct DesktopOptions
 /// A command line that ends the program before it starts: a request for help, or a mistake.
 struct EarlyExit
 {
+    static constexpr int UsageError = 2;
+
     QString text;
     int status;
 };

@@ -1,0 +1,33 @@
+#include "shell/DeckCards.h"
+
+#include "card/base/BaseMainCard.h"
+
+namespace {
+
+template <typename Card>
+std::unique_ptr<BaseMainCard> make(const DeckPage& page, Services& services)
+{
+    return std::make_unique<Card>(page, services);
+}
+
+struct DeckCard
+{
+    QString type;
+    /// Empty for any page of the type.
+    QString pageID;
+    std::unique_ptr<BaseMainCard> (*make)(const DeckPage&, Services&);
+};
+
+const QList<DeckCard> DeckCards{
+};
+
+} // namespace
+
+std::unique_ptr<BaseMainCard> makeDeckCard(const QString& type, const DeckPage& page, Services& services)
+{
+    for (const DeckCard& card : DeckCards) {
+        if (card.type == type && (card.pageID.isEmpty() || card.pageID == page.pageID))
+            return card.make(page, services);
+    }
+    return nullptr;
+}

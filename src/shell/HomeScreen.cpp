@@ -1,0 +1,65 @@
+#include "shell/HomeScreen.h"
+
+#include "card/base/BaseMainCard.h"
+#include "platform/Views.h"
+
+#include <QQuickItem>
+
+HomeScreen::HomeScreen(const Rows& deckRows, Services& services, QQmlEngine& engine, QQuickItem& stage)
+    : m_deck(deckRows, services, engine)
+{
+    connect(&m_deck, &CardNavigator::menuBtnPressed, this, &HomeScreen::toggleMenu);
+    m_view = createView(engine, viewNameOf(*this), stage,
+                        {{"home", QVariant::fromValue(this)}, {"stack", QVariant::fromValue(&services.stack)}});
+    m_deck.showCurrentCard();
+}
+
+HomeScreen::~HomeScreen() = default;
+
+QColor HomeScreen::menuColor() const
+{
+    return AppConfig::SideMenuBGColor;
+}
+
+void HomeScreen::toggleMenu()
+{
+    m_isMenuOpen = !m_isMenuOpen;
+    emit menuToggled();
+}
+
+void HomeScreen::menuRowSelected(int index)
+{
+    // The rows can still be touched while the menu closes.
+    if (!m_isMenuOpen)
+        return;
+    toggleMenu();
+
+    const Row& row = m_navMenuLC.at(index);
+    if (row.text("MobilePageID") == "HelpOverlay")
+        createHelpScreen();
+    else
+        m_deck.changeCardTo(row.text("IsCardDeck"), row.text("MobilePageID"));
+}
+
+void HomeScreen::createHelpScreen(bool isFirstOpen)
+{
+    m_isHelpShown = true;
+    m_helpButtonText = isFirstOpen ? "Get Started" : "OK";
+    emit helpChanged();
+}
+
+void HomeScreen::closeHelpScreen()
+{
+    m_isHelpShown = false;
+    emit helpChanged();
+}
+
+void HomeScreen::handleBackKey()
+{
+    if (m_isHelpShown)
+        closeHelpScreen();
+    else if (m_isMenuOpen)
+        toggleMenu();
+    else
+        m_deck.handleBackKey();
+}

@@ -1,0 +1,85 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import Guide.Card
+import Guide.Renderer
+import Guide.Shell
+import Guide.Theme
+
+Item {
+    id: view
+
+    required property HomeScreen home
+    required property CardStack stack
+    readonly property real menuWidth: Math.round(Math.min(width - 120 * Theme.scale, 520 * Theme.scale))
+
+    width: Theme.stageWidth
+    height: Theme.stageHeight
+    visible: !stack.hidesDeck
+
+    Loader {
+        width: view.menuWidth
+        height: parent.height
+        active: deck.x > 0
+
+        sourceComponent: Rectangle {
+            color: view.home.menuColor
+
+            RowList {
+                objectName: "sideMenu"
+                anchors.fill: parent
+                anchors.topMargin: Theme.statusBarHeight
+                opacity: 0.8
+                kind: RowKind.SideMenuListItemRenderer
+                model: view.home.menuRows
+                labelField: "PageTitle"
+                onPicked: index => view.home.menuRowSelected(index)
+            }
+        }
+    }
+
+    CardNavigatorView {
+        id: deck
+        x: view.home.isMenuOpen ? view.menuWidth : 0
+        navigator: view.home.deck
+
+        Behavior on x {
+            NumberAnimation { duration: 250; easing.type: Easing.OutCubic }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            visible: view.home.isMenuOpen
+            onClicked: view.home.toggleMenu()
+        }
+    }
+
+    Loader {
+        id: help
+        anchors.fill: parent
+        active: opacity > 0
+        opacity: view.home.isHelpShown ? 1 : 0
+
+        Behavior on opacity {
+            id: fading
+            NumberAnimation { duration: fading.targetValue > 0 ? 0 : 300 }
+        }
+
+        sourceComponent: Item {
+            TouchShield {}
+
+            Texture {
+                y: Theme.statusBarHeight
+                width: parent.width
+                height: parent.height
+                name: "tip-overlay"
+            }
+            Button {
+                anchors.centerIn: parent
+                width: parent.width - 40 * Theme.scale
+                text: view.home.helpButtonText
+                onClicked: view.home.closeHelpScreen()
+            }
+        }
+    }
+}

@@ -1,0 +1,239 @@
+#include "shell/Main.h"
+
+#include "card/common/LoginPop.h"
+#include "card/common/NotificationPop.h"
+#include "globals/Utility.h"
+#include "models/DBModel.h"
+#include "pictures/GlobalAssetManager.h"
+#include "pictures/StartupTextures.h"
+#include "platform/Platform.h"
+#include "remote/RemotingQueue.h"
+#include "shell/GuideRoutes.h"
+#include "shell/HomeScreen.h"
+#include "sync/LogProcess.h"
+#include "sync/PlannerWrites.h"
+#include "sync/SyncProcess.h"
+#include "theme/ZELMobileTheme.h"
+
+#include <QUuid>
+
+/// What can only be made once the device and its visitor are known.
+struct Main::Running
+{
+    explicit Running(Main& main)
+        : sync(*main.m_model, *main.m_remote, main.m_state.myDeviceID)
+        , log(*main.m_model, *main.m_remote, main.m_state)
+        , planner(*main.m_model, *main.m_remote, main.m_state)
+        , routes(services)
+        , services{main.m_platform, main.m_state, main.m_assets, *main.m_model, *main.m_remote, planner, stack, routes}
+        , stack(main.m_engine, main.m_stage)
+    {
+        Utility::setSyncProcess(&sync);
+        Utility::setLogProcess(&log);
+        Utility::resetLocalLastSync();
+    }
+
+    ~Running()
+    {
+        Utility::setSyncProcess(nullptr);
+        Utility::setLogProcess(nullptr);
+    }
+
+    SyncProcess sync;
+    LogProcess log;
+    PlannerWrites planner;
+    GuideRoutes routes;
+    Services services;
+    /// Last, so that the open cards go before what they use.
+    CardStack stack;
+};
+
+Main::Main(Platform& platform, QQmlEngine& engine, QQuickItem& stage, const QString& stagingServer)
+    : m_platform(platform)
+    , m_engine(engine)
+    , m_stage(stage)
+    , m_pictureStore(platform.files.storage())
+{
+    chooseServer(stagingServer);
+    const QSize size = platform.stage.size();
+    m_state.stageWidth = std::min(size.width(), size.height());
+    m_state.stageHeight = std::max(size.width(), size.height());
+    connect(&platform.stage, &Stage::backKeyPressed, this, &Main::backKeyHandler);
+
+    enqueueStartupTextures(m_assets, platform.files.package(), m_state.stageHeight);
+    m_assets.loadQueue().then(this, std::bind_front(&Main::texturesLoaded, this));
+    m_pictureStore.copyPackagedHalls(platform.files.package());
+}
+
+Main::~Main() = default;
+
+Services* Main::services() const
+{
+    return m_running ? &m_running->services : nullptr;
+}
+
+void Main::chooseServer(const QString& stagingServer)
+{
+    const bool isProduction = AppConfig::isProduction(m_platform.files.package());
+    m_state.myAppServer = isProduction ? AppConfig::productionServerURL : stagingServer;
+    m_state.myAppDir = isProduction ? AppConfig::productionShareDir : AppConfig::stagingShareDir;
+    if (!isProduction)
+        m_platform.dialogs.tell("Staging", "You are running this app on the Staging Environment.");
+}
+
+void Main::texturesLoaded(const QStringList& missingFiles)
+{
+    const Device& device = m_platform.device;
+    const int aDPI = device.isTablet() ? ZELMobileTheme::tabletDPI : ZELMobileTheme::phoneDPI;
+    m_state.scale = std::floor(device.screenDPI()) / aDPI;
+
+    QStringList missing = missingFiles + ZELMobileTheme::registerFonts(m_platform.files.package());
+    m_theme = std::make_unique<ZELMobileTheme>(m_state, aDPI, device.statusBarHeight(), m_assets);
+    if (missing.isEmpty())
+        missing = m_theme->missingTextures();
+    if (!missing.isEmpty()) {
+        giveUp("The application package is incomplete. It lacks:\n" + missing.join('\n'));
+        return;
+    }
+    m_theme->install(m_engine);
+
+    m_model = std::make_unique<DBModel>(m_platform, m_state);
+    m_model->addEventListener(DBModel::READY, this, [this](const Rows&) { databaseReady(); });
+    connect(m_model.get(), &DBModel::failed, this, &Main::giveUp);
+
+    if (m_platform.analytics.isSupported()) {
+        m_platform.analytics.sendPendingHits();
+        m_platform.analytics.trackScreenView("Started App");
+    }
+}
+
+void Main::databaseReady()
+{
+    m_model->removeEventListener(DBModel::READY, this);
+    m_remote = std::make_unique<RemotingQueue>(m_platform, m_state);
+    m_model->getSQLVersion();
+    m_model->getDeviceID().then(this, [this](const Rows& rows) { deviceRowRead(rows.value(0)); });
+
+    m_pictureLoader = std::make_unique<GlobalAssetManager>(*m_model, *m_remote, m_assets, m_state,
+                                                           m_platform.files.storage());
+    // Until they are copied, the packaged pictures would be asked of a server that may be out of reach.
+    if (m_model->isFirstTimeOpen)
+        m_pictureStore.copyPackagedImages(m_platform.files.package()).then(this, [this] { m_pictureLoader->start(); });
+    else
+        m_pictureLoader->start();
+}
+
+void Main::deviceRowRead(const Row& device)
+{
+    if (device.text("Measuretype").contains("metric"))
+        AppConfig::UnitScaleFactor = AppConfig::MetricUnitScaleFactor;
+
+    m_state.myDeviceID = device.text("DeviceID");
+    if (m_state.myDeviceID.isEmpty()) {
+        m_state.myDeviceID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+        m_model->writeDeviceID(m_state.myDeviceID);
+    }
+    m_model->checkUserLogin().then(this, [this](const Rows& rows) { visitorRowRead(rows.value(0)); });
+}
+
+void Main::visitorRowRead(const Row& visitor)
+{
+    m_state.myRegID = visitor.text("RegID");
+    m_running = std::make_unique<Running>(*this);
+    emit visitorRead();
+
+    if (m_state.isSignedIn())
+        enterGuide();
+    else if (m_payloadParse)
+        notificationPopInit(*m_payloadParse);
+    else
+        showSignIn();
+}
+
+void Main::showSignIn()
+{
+    auto pop = std::make_unique<LoginPop>(LoginPop::SpacedTitle, m_running->services);
+    m_loginPop = pop.get();
+    connect(pop.get(), &LoginPop::loginSuccess, this, [this](const QString& regID) {
+        m_state.myRegID = regID;
+        Utility::resetLocalLastSync();
+        m_running->stack.close(m_loginPop);
+    });
+    m_running->stack.open(std::move(pop), nullptr, {.leaving = [this] {
+                              enterGuide();
+                              m_running->services.setPushTags();
+                          }});
+}
+
+void Main::enterGuide()
+{
+    m_hasEntered = true;
+    synchronise();
+
+    const Request<Rows> navigation = m_model->getNavConfig();
+    m_model->getCardDeckConfig().then(this, [this, navigation](const Rows& deckRows) {
+        m_home = std::make_unique<HomeScreen>(deckRows, m_running->services, m_engine, m_stage);
+        navigation.then(this, std::bind_front(&HomeScreen::setMenuRows, m_home.get()));
+        connect(&m_running->routes, &GuideRoutes::changeCardRequested, m_home->deck(), &CardNavigator::changeCard);
+
+        if (std::exchange(m_model->isFirstTimeOpen, false))
+            m_home->createHelpScreen(true);
+        if (m_payloadParse && m_state.isSignedIn())
+            notificationPopInit(*m_payloadParse);
+    });
+}
+
+void Main::synchronise()
+{
+    const auto refillMenu = [this] {
+        m_running->sync.setCancelFlag();
+        m_model->getNavConfig().then(this, [this](const Rows& rows) {
+            if (m_home)
+                m_home->setMenuRows(rows);
+        });
+    };
+    disconnect(m_syncEnd);
+    m_syncEnd = connect(&m_running->sync, &SyncProcess::syncProcessFinished, this, refillMenu, Qt::SingleShotConnection);
+    m_running->sync.startSync(m_state.myRegID);
+}
+
+void Main::appReentry()
+{
+    if (!m_home)
+        return;
+    synchronise();
+    m_home->deck()->refreshBanners();
+}
+
+void Main::notificationPopInit(const QJsonValue& payload)
+{
+    if (!m_running) {
+        getNotificationParse(payload);
+        return;
+    }
+
+    CardStack& stack = m_running->stack;
+    m_theme->closePopUp();
+    stack.dispose(m_loginPop);
+    stack.dispose(m_notificationPop);
+
+    auto pop = std::make_unique<NotificationPop>("Notification", payload, m_running->services);
+    m_notificationPop = pop.get();
+    stack.put(std::move(pop), {.closed = [this] {
+                  if (!m_hasEntered)
+                      showSignIn();
+              }});
+}
+
+void Main::backKeyHandler()
+{
+    if (m_running && !m_theme->closePopUp() && !m_running->stack.handleBackKey() && m_home)
+        m_home->handleBackKey();
+}
+
+void Main::giveUp(const QString& reason)
+{
+    qCritical().noquote() << reason;
+    m_platform.dialogs.ask({"The Guide Cannot Start", reason, {"Close"}}, this,
+                           [this] { m_platform.device.exitApplication(); });
+}

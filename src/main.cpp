@@ -40,7 +40,8 @@ std::variant<DesktopOptions, EarlyExit> readOptions(int argc, char* argv[])
         return EarlyExit{"A production package takes no --server.", EarlyExit::UsageError};
 
     if (!QDir().mkpath(options->storage))
-        return EarlyExit{QString("The storage folder '%1' cannot be made.").arg(options->storage), EXIT_FAILURE};
+        return EarlyExit{QString("The storage folder '%1' cannot be made.").arg(options->storage),
+                         EXIT_FAILURE};
     return result;
 }
 

@@ -3,6 +3,14 @@
 #include <QImage>
 #include <QQuickItem>
 
+/// Tells the QML tools that a picture is a value which can be handed from a card to its view.
+struct ImageValue
+{
+    Q_GADGET
+    QML_FOREIGN(QImage)
+    QML_ANONYMOUS
+};
+
 /// Shows a picture that a card holds in memory, smoothly at any size. Its implicit size is the picture's.
 class Picture : public QQuickItem
 {

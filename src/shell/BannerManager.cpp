@@ -33,7 +33,9 @@ void BannerManager::touch()
     const Row banner = m_banners.value(m_shown);
     if (banner.text("ExhName") == "default")
         return;
-    const auto text = [&banner](const char* key) { return banner.value(key).isNull() ? "null" : banner.text(key); };
+    const auto text = [&banner](const char* key) {
+        return banner.value(key).isNull() ? "null" : banner.text(key);
+    };
     emit bannerClick({text("Exhid"), text("ExhName"), text("BannerID"), text("BannerHref")});
 }
 
@@ -52,7 +54,8 @@ void BannerManager::bannersRead(const Rows& banners)
 
     // Stored banners come first, so that none of them waits for the network.
     const PictureStore store(m_services.platform.files.storage());
-    std::ranges::stable_partition(indexes, [&](qsizetype index) { return store.contains(banners[index].text("MediaFile")); });
+    std::ranges::stable_partition(
+        indexes, [&](qsizetype index) { return store.contains(banners[index].text("MediaFile")); });
     loadInTurn(indexes);
 }
 
@@ -63,10 +66,11 @@ void BannerManager::loadInTurn(QList<qsizetype> indexes)
         return;
     }
     const qsizetype index = indexes.takeFirst();
-    m_loader.loadBanner(m_banners[index].text("MediaFile")).then(this, [this, index, indexes](const QImage& picture) {
-        addPicture(index, picture);
-        loadInTurn(indexes);
-    });
+    m_loader.loadBanner(m_banners[index].text("MediaFile"))
+        .then(this, [this, index, indexes](const QImage& picture) {
+            addPicture(index, picture);
+            loadInTurn(indexes);
+        });
 }
 
 void BannerManager::addPicture(qsizetype index, const QImage& picture)

@@ -29,7 +29,8 @@ CardNavigator::CardNavigator(const Rows& deckRows, Services& services, QQmlEngin
 {
     setRows(deckRows);
     refreshBanners();
-    connect(Utility::getSyncProcess(), &SyncProcess::syncProcessFinished, this, &CardNavigator::refreshCardDeck);
+    connect(Utility::getSyncProcess(), &SyncProcess::syncProcessFinished, this,
+            &CardNavigator::refreshCardDeck);
     connect(&services.stack, &CardStack::changed, this, &CardNavigator::footerChanged);
 }
 
@@ -172,8 +173,9 @@ std::unique_ptr<BaseMainCard> CardNavigator::makeCard(const Row& row)
 
 void CardNavigator::loadDrillPictures()
 {
-    auto* loader = new GlobalAssetManager(m_services.model, m_services.remote, m_services.assets, m_services.state,
-                                          m_services.platform.files.storage(), GlobalAssetManager::Group::Drill);
+    auto* loader =
+        new GlobalAssetManager(m_services.model, m_services.remote, m_services.assets, m_services.state,
+                               m_services.platform.files.storage(), GlobalAssetManager::Group::Drill);
     loader->setParent(this);
     connect(loader, &GlobalAssetManager::loadComplete, this, [this, loader] {
         m_services.state.isLoadingQueue = false;
@@ -191,7 +193,8 @@ void CardNavigator::bannerClickHandler(const BannerClickData& banner)
     m_services.logActivity("Banner Click", banner.exhid, banner.bannerid);
     m_services.track("RotatingBannerClick", banner.bannerid + " - " + banner.exhid);
     if (banner.hasLink()) {
-        stack.open(std::make_unique<WebviewSub>(banner.exhname, banner.bannerhref, WebviewSub::Kind::Web, m_services),
+        stack.open(std::make_unique<WebviewSub>(banner.exhname, banner.bannerhref, WebviewSub::Kind::Web,
+                                                m_services),
                    this, {.movesOpener = false});
     } else {
         stack.open(m_services.routes.exhibitorDetail(banner.exhname, banner.exhid), this);

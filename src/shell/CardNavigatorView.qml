@@ -17,18 +17,16 @@ Rectangle {
     ListView {
         id: pages
 
-        readonly property bool isAtRest: !moving && Math.abs(contentX - originX - currentIndex * width) < 1
+        property bool isLaidOut
+        readonly property bool isAtRest: isLaidOut && !moving && Math.abs(contentX - originX - currentIndex * width) < 1
 
-        // A new list of pages would otherwise start over at the first.
-        function setPages() {
-            const page = view.navigator.currentPage
+        // A list with a new model would otherwise start over at its first page.
+        function layOut() {
+            isLaidOut = false
             model = view.navigator.pageIDs
-            positionViewAtIndex(page, ListView.Beginning)
-            currentIndex = page
-        }
-        function reportRest() {
-            if (isAtRest)
-                view.navigator.pageSettled(currentIndex)
+            currentIndex = view.navigator.currentPage
+            positionViewAtIndex(currentIndex, ListView.Beginning)
+            isLaidOut = true
         }
 
         objectName: "deck"
@@ -44,8 +42,8 @@ Rectangle {
         maximumFlickVelocity: 6 * width
         keyNavigationEnabled: false
         cacheBuffer: 0
-        onIsAtRestChanged: Qt.callLater(reportRest)
-        Component.onCompleted: setPages()
+        onIsAtRestChanged: if (isAtRest) view.navigator.pageSettled(currentIndex)
+        Component.onCompleted: layOut()
 
         delegate: Item {
             id: holder
@@ -60,22 +58,19 @@ Rectangle {
         Connections {
             target: view.navigator
 
-            function onPagesChanged() { pages.setPages() }
+            function onPagesChanged() { pages.layOut() }
             function onPageRequested(page: int) { pages.currentIndex = page }
         }
     }
 
     // A deck without cards still leads to the menu.
-    Loader {
+    Header {
         width: parent.width
-        active: view.navigator.pageIDs.length === 0
-
-        sourceComponent: Header {
-            leftItem: Button {
-                objectName: styleName
-                styleName: "menuButton"
-                onClicked: view.navigator.menuBtnPressed()
-            }
+        visible: pages.count === 0
+        leftItem: Button {
+            objectName: styleName
+            styleName: "menuButton"
+            onClicked: view.navigator.menuBtnPressed()
         }
     }
 
@@ -94,7 +89,7 @@ Rectangle {
         PageIndicator {
             objectName: "pageIndicator"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.round((strip.y - implicitContentHeight) / 2 - topPadding)
+            y: Math.round((strip.y - height + bottomPadding - topPadding) / 2)
             count: pages.count
             currentIndex: pages.currentIndex
         }

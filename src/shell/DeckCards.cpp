@@ -18,8 +18,7 @@ struct DeckCard
     std::unique_ptr<BaseMainCard> (*make)(const DeckPage&, Services&);
 };
 
-const QList<DeckCard> DeckCards{
-};
+const QList<DeckCard> DeckCards{};
 
 } // namespace
 

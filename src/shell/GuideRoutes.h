@@ -18,7 +18,8 @@ public:
                          const std::optional<Appointment>& appointment) override;
     Card featuredExhibitors(const QString& title) override;
     Card exhibitorsByLetter(const QString& title) override;
-    Card exhibitorsByCategory(const QString& title, const QString& category, const QString& subCategory) override;
+    Card exhibitorsByCategory(const QString& title, const QString& category,
+                              const QString& subCategory) override;
     Card exhibitorsByPavilion(const QString& title, const QString& pavilion) override;
     Card exhibitorListing(const QString& id, ListingType type, const QString& title) override;
     Card floorPlan(const FloorTarget& target) override;

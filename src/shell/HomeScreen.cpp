@@ -9,8 +9,9 @@ HomeScreen::HomeScreen(const Rows& deckRows, Services& services, QQmlEngine& eng
     : m_deck(deckRows, services, engine)
 {
     connect(&m_deck, &CardNavigator::menuBtnPressed, this, &HomeScreen::toggleMenu);
-    m_view = createView(engine, viewNameOf(*this), stage,
-                        {{"home", QVariant::fromValue(this)}, {"stack", QVariant::fromValue(&services.stack)}});
+    m_view =
+        createView(engine, viewNameOf(*this), stage,
+                   {{"home", QVariant::fromValue(this)}, {"stack", QVariant::fromValue(&services.stack)}});
     m_deck.showCurrentCard();
 }
 

@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import Guide.Card
 import Guide.Renderer
@@ -17,24 +15,21 @@ Item {
     height: Theme.stageHeight
     visible: !stack.hidesDeck
 
-    Loader {
+    Rectangle {
         width: view.menuWidth
         height: parent.height
-        active: deck.x > 0
+        visible: deck.x > 0
+        color: view.home.menuColor
 
-        sourceComponent: Rectangle {
-            color: view.home.menuColor
-
-            RowList {
-                objectName: "sideMenu"
-                anchors.fill: parent
-                anchors.topMargin: Theme.statusBarHeight
-                opacity: 0.8
-                kind: RowKind.SideMenuListItemRenderer
-                model: view.home.menuRows
-                labelField: "PageTitle"
-                onPicked: index => view.home.menuRowSelected(index)
-            }
+        RowList {
+            objectName: "sideMenu"
+            anchors.fill: parent
+            anchors.topMargin: Theme.statusBarHeight
+            opacity: 0.8
+            kind: RowKind.SideMenuListItemRenderer
+            model: visible ? view.home.menuRows : null
+            labelField: "PageTitle"
+            onPicked: index => view.home.menuRowSelected(index)
         }
     }
 
@@ -54,10 +49,10 @@ Item {
         }
     }
 
-    Loader {
+    Item {
         id: help
         anchors.fill: parent
-        active: opacity > 0
+        visible: opacity > 0
         opacity: view.home.isHelpShown ? 1 : 0
 
         Behavior on opacity {
@@ -65,21 +60,19 @@ Item {
             NumberAnimation { duration: fading.targetValue > 0 ? 0 : 300 }
         }
 
-        sourceComponent: Item {
-            TouchShield {}
+        TouchShield {}
 
-            Texture {
-                y: Theme.statusBarHeight
-                width: parent.width
-                height: parent.height
-                name: "tip-overlay"
-            }
-            Button {
-                anchors.centerIn: parent
-                width: parent.width - 40 * Theme.scale
-                text: view.home.helpButtonText
-                onClicked: view.home.closeHelpScreen()
-            }
+        Texture {
+            y: Theme.statusBarHeight
+            width: parent.width
+            height: parent.height
+            name: help.opacity > 0 ? "tip-overlay" : ""
+        }
+        Button {
+            anchors.centerIn: parent
+            width: parent.width - 40 * Theme.scale
+            text: view.home.helpButtonText
+            onClicked: view.home.closeHelpScreen()
         }
     }
 }

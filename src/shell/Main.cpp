@@ -15,7 +15,16 @@
 #include "sync/SyncProcess.h"
 #include "theme/ZELMobileTheme.h"
 
+#include <QLoggingCategory>
 #include <QUuid>
+
+#include <cmath>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcMain, "guide.main", QtWarningMsg)
+
+} // namespace
 
 /// What can only be made once the device and its visitor are known.
 struct Main::Running
@@ -24,8 +33,9 @@ struct Main::Running
         : sync(*main.m_model, *main.m_remote, main.m_state.myDeviceID)
         , log(*main.m_model, *main.m_remote, main.m_state)
         , planner(*main.m_model, *main.m_remote, main.m_state)
+        , services{main.m_platform, main.m_state, main.m_assets, *main.m_model,
+                   *main.m_remote,  planner,      stack,         routes}
         , routes(services)
-        , services{main.m_platform, main.m_state, main.m_assets, *main.m_model, *main.m_remote, planner, stack, routes}
         , stack(main.m_engine, main.m_stage)
     {
         Utility::setSyncProcess(&sync);
@@ -42,8 +52,8 @@ struct Main::Running
     SyncProcess sync;
     LogProcess log;
     PlannerWrites planner;
-    GuideRoutes routes;
     Services services;
+    GuideRoutes routes;
     /// Last, so that the open cards go before what they use.
     CardStack stack;
 };
@@ -118,7 +128,9 @@ void Main::databaseReady()
                                                            m_platform.files.storage());
     // Until they are copied, the packaged pictures would be asked of a server that may be out of reach.
     if (m_model->isFirstTimeOpen)
-        m_pictureStore.copyPackagedImages(m_platform.files.package()).then(this, [this] { m_pictureLoader->start(); });
+        m_pictureStore.copyPackagedImages(m_platform.files.package()).then(this, [this] {
+            m_pictureLoader->start();
+        });
     else
         m_pictureLoader->start();
 }
@@ -174,7 +186,8 @@ void Main::enterGuide()
     m_model->getCardDeckConfig().then(this, [this, navigation](const Rows& deckRows) {
         m_home = std::make_unique<HomeScreen>(deckRows, m_running->services, m_engine, m_stage);
         navigation.then(this, std::bind_front(&HomeScreen::setMenuRows, m_home.get()));
-        connect(&m_running->routes, &GuideRoutes::changeCardRequested, m_home->deck(), &CardNavigator::changeCard);
+        connect(&m_running->routes, &GuideRoutes::changeCardRequested, m_home->deck(),
+                &CardNavigator::changeCard);
 
         if (std::exchange(m_model->isFirstTimeOpen, false))
             m_home->createHelpScreen(true);
@@ -193,7 +206,8 @@ void Main::synchronise()
         });
     };
     disconnect(m_syncEnd);
-    m_syncEnd = connect(&m_running->sync, &SyncProcess::syncProcessFinished, this, refillMenu, Qt::SingleShotConnection);
+    m_syncEnd = connect(&m_running->sync, &SyncProcess::syncProcessFinished, this, refillMenu,
+                        Qt::SingleShotConnection);
     m_running->sync.startSync(m_state.myRegID);
 }
 
@@ -233,7 +247,7 @@ void Main::backKeyHandler()
 
 void Main::giveUp(const QString& reason)
 {
-    qCritical().noquote() << reason;
+    qCCritical(lcMain).noquote() << reason;
     m_platform.dialogs.ask({"The Guide Cannot Start", reason, {"Close"}}, this,
                            [this] { m_platform.device.exitApplication(); });
 }

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/Views.h"
 #include "shell/Main.h"
+#include "theme/ZELMobileTheme.h"
 
 #include <QLoggingCategory>
 #include <QQuickItem>
@@ -28,6 +29,7 @@ ZELMobileApp_TOLV16::ZELMobileApp_TOLV16(Platform& platform, QQuickWindow& windo
     , m_engine(engine)
     , m_stagingServer(std::move(stagingServer))
 {
+    window.setColor(ZELMobileTheme::PRIMARY_BACKGROUND_COLOR);
     startPush();
     if (platform.analytics.isSupported())
         platform.analytics.createTracker(AppConfig::GATrackingID);
@@ -58,9 +60,11 @@ void ZELMobileApp_TOLV16::resizeHandler()
     if (m_root || size.isEmpty() || size.width() > size.height())
         return;
 
-    const QString splash = splashPicture(m_platform.files.package(), m_platform.device.isIOS(), size.height());
+    const QString splash =
+        splashPicture(m_platform.files.package(), m_platform.device.isIOS(), size.height());
     if (QFile::exists(splash))
-        m_splash = createView(m_engine, "Shell/Splash", *m_window.contentItem(), {{"source", QUrl::fromLocalFile(splash)}});
+        m_splash = createView(m_engine, "Shell/Splash", *m_window.contentItem(),
+                              {{"source", QUrl::fromLocalFile(splash)}});
 
     m_root = std::make_unique<Main>(m_platform, m_engine, *m_window.contentItem(), m_stagingServer);
     connect(m_root.get(), &Main::visitorRead, this, [this] { m_splash.reset(); });
@@ -81,8 +85,8 @@ void ZELMobileApp_TOLV16::notificationHandler(const QJsonValue& payload)
         return;
 
     const QJsonValue extras = payload[u"extras"];
-    m_platform.dialogs.ask({extras[u"title"].toString(), extras[u"alert"].toString(), {"Dismiss", "View"}}, this,
-                           [this, payload] { m_root->notificationPopInit(payload); });
+    m_platform.dialogs.ask({extras[u"title"].toString(), extras[u"alert"].toString(), {"Dismiss", "View"}},
+                           this, [this, payload] { m_root->notificationPopInit(payload); });
 }
 
 void ZELMobileApp_TOLV16::setActive(bool isActive)

@@ -53,6 +53,14 @@ QRectF visibleRect(const QQuickItem* item)
     return rect;
 }
 
+bool isShielded(QQuickItem* item)
+{
+    const QList<QQuickItem*> items = drawnItems(item->window()->contentItem());
+    return std::any_of(std::ranges::find(items, item), items.end(), [item](const QQuickItem* above) {
+        return above->objectName() == "touchShield" && sceneRect(above).contains(visibleRect(item).center());
+    });
+}
+
 void scrollIntoView(QQuickItem* item)
 {
     for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {

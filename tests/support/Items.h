@@ -19,5 +19,8 @@ QRectF sceneRect(const QQuickItem* item);
 /// What is left of the item in the window after its ancestors have clipped it.
 QRectF visibleRect(const QQuickItem* item);
 
+/// Whether a touch shield lies over the item, as it does while a card slides.
+bool isShielded(QQuickItem* item);
+
 /// Scrolls the item's vertically scrolling ancestors as far as is needed to show it.
 void scrollIntoView(QQuickItem* item);

@@ -20,7 +20,9 @@ void failOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const Q
     const QLatin1StringView category(context.category);
     const bool isOfQml = category == u"default" || category == u"qml" || category.startsWith(u"qt.qml")
                          || category.startsWith(u"qt.quick");
-    if (isOfQml && type != QtDebugMsg && type != QtInfoMsg)
+    // The web engine of Qt 6.4 says this of its own types as it is loaded.
+    const bool isQtsOwn = message.startsWith("QWebEngine") && message.endsWith("use it as a QML type.");
+    if (isOfQml && !isQtsOwn && type != QtDebugMsg && type != QtInfoMsg)
         ADD_FAILURE() << "Warning: " << message;
     else
         std::cerr << qFormatLogMessage(type, context, message) << '\n';
@@ -181,7 +183,8 @@ QQuickItem* Screen::reach(const QString& name)
         if (!item || !item->isEnabled())
             return false;
         scrollIntoView(item);
-        return std::exchange(place, visibleRect(item)) == visibleRect(item) && !place.isEmpty();
+        return std::exchange(place, visibleRect(item)) == visibleRect(item) && !place.isEmpty()
+               && !isShielded(item);
     });
     if (!isReached)
         throw std::runtime_error(failure("Out of reach: " + name).message());

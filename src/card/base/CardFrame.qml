@@ -61,7 +61,7 @@ FocusScope {
         visible: opacity > 0
         title: frame.baseCard.headerText(width - (frame.hasRightButton ? rightButton : leftButton).width)
         leftItem: frame.rises ? null : leftButton
-        rightItem: frame.hasRightButton ? rightButton : frame.headerButton
+        rightItem: frame.hasRightButton ? rightButton as Item : frame.headerButton
     }
     Rectangle {
         id: footer

@@ -111,8 +111,8 @@ CardStack::Entry& CardStack::add(std::unique_ptr<BaseMainCard> card, Opener* ope
                                                                          : &BaseMainCard::backBtnPressed;
     connect(card.get(), closeSignal, this, [this, card = card.get()] { close(card); });
 
-    Entry& entry = m_entries.emplace_back(Entry{MountedCard(std::move(card)), opener, opener != nullptr,
-                                                std::move(opening)});
+    Entry& entry = m_entries.emplace_back(
+        Entry{MountedCard(std::move(card)), opener, opener != nullptr, std::move(opening)});
     place(entry, 0);
     entry.card.mount(m_engine, *m_layer);
     // A field that is covered must not keep the keyboard.
@@ -124,7 +124,8 @@ CardStack::Entry& CardStack::add(std::unique_ptr<BaseMainCard> card, Opener* ope
 
 CardStack::Entry* CardStack::entryOf(const BaseMainCard* card)
 {
-    const auto found = std::ranges::find(m_entries, card, [](const Entry& entry) { return entry.card.get(); });
+    const auto found =
+        std::ranges::find(m_entries, card, [](const Entry& entry) { return entry.card.get(); });
     return found == m_entries.end() ? nullptr : &*found;
 }
 

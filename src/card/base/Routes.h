@@ -40,12 +40,11 @@ public:
     virtual ~Routes() = default;
 
     virtual Card exhibitorDetail(const QString& exhName, const QString& exhID,
-                                 const std::optional<Appointment>& appointment = {})
-        = 0;
+                                 const std::optional<Appointment>& appointment = {}) = 0;
     virtual Card featuredExhibitors(const QString& title) = 0;
     virtual Card exhibitorsByLetter(const QString& title) = 0;
-    virtual Card exhibitorsByCategory(const QString& title, const QString& category, const QString& subCategory)
-        = 0;
+    virtual Card exhibitorsByCategory(const QString& title, const QString& category,
+                                      const QString& subCategory) = 0;
     virtual Card exhibitorsByPavilion(const QString& title, const QString& pavilion) = 0;
     virtual Card exhibitorListing(const QString& id, ListingType type, const QString& title) = 0;
 

@@ -16,7 +16,8 @@ bool CardBanner::show(const Rows& banners)
     if (!m_row.isFilled("MediaFile"))
         return false;
 
-    m_loader.loadBanner(m_row.text("MediaFile")).then(m_loading.renew(), std::bind_front(&CardBanner::setPicture, this));
+    m_loader.loadBanner(m_row.text("MediaFile"))
+        .then(m_loading.renew(), std::bind_front(&CardBanner::setPicture, this));
     return true;
 }
 

@@ -26,7 +26,8 @@ RegisteredUser userOf(const QVariantMap& record)
 } // namespace
 
 LoginPop::LoginPop(const QString& title, Services& services)
-    : BaseMainCard({.title = title, .type = Type::Pop, .bgColor = PopGrey, .bgTexture = "bg-card-image1"}, services)
+    : BaseMainCard({.title = title, .type = Type::Pop, .bgColor = PopGrey, .bgTexture = "bg-card-image1"},
+                   services)
 {}
 
 void LoginPop::setOverlay(LoadingSprite* overlay)
@@ -46,14 +47,16 @@ void LoginPop::logIn(const QString& username, const QString& password)
         return;
 
     setOverlay(new LoadingSprite("Attempting Login..."));
-    remote().UserLogin(username, password).then(m_attempt.renew(), std::bind_front(&LoginPop::loginHandler, this));
+    remote()
+        .UserLogin(username, password)
+        .then(m_attempt.renew(), std::bind_front(&LoginPop::loginHandler, this));
 }
 
 void LoginPop::askForHelp()
 {
     Platform& platform = services().platform;
-    platform.dialogs.ask({"External Link", "This will open a link in your device browser", {"Cancel", "OK"}}, this,
-                         [&platform] { platform.device.openUrl(AppConfig::loginHelpURL); });
+    platform.dialogs.ask({"External Link", "This will open a link in your device browser", {"Cancel", "OK"}},
+                         this, [&platform] { platform.device.openUrl(AppConfig::loginHelpURL); });
 }
 
 void LoginPop::leave()
@@ -72,7 +75,9 @@ void LoginPop::loginHandler(const RemotingEvent& answer)
         showError("Incorrect Username and/or Password.");
     } else {
         m_isAccepted = true;
-        remote().GetUserInfo(answer.text()).then(m_attempt.current(), std::bind_front(&LoginPop::userInfoHandler, this));
+        remote()
+            .GetUserInfo(answer.text())
+            .then(m_attempt.current(), std::bind_front(&LoginPop::userInfoHandler, this));
     }
 }
 

@@ -4,7 +4,8 @@
 
 QUrl viewableAddress(const QString& address, bool isIOS)
 {
-    const bool needsViewer = address.contains(".pdf") ? !isIOS : address.contains(".ppt") || address.contains(".doc");
+    const bool needsViewer =
+        address.contains(".pdf") ? !isIOS : address.contains(".ppt") || address.contains(".doc");
     if (!needsViewer)
         return address.trimmed();
     return AppConfig::docViewerURL + "?embedded=true&url=" + QUrl::toPercentEncoding(address);

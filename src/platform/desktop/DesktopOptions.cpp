@@ -101,7 +101,8 @@ std::variant<DesktopOptions, EarlyExit> parseDesktopOptions(const QStringList& a
         const QString value = parser.isSet(option.name) ? parser.value(option.name) : QString();
         if (parser.isSet(option.name) && !option.read(value, options)) {
             const QString complaint = "--%1 takes %2, not '%3'.";
-            return EarlyExit{complaint.arg(option.name, option.expected, value.simplified()), EarlyExit::UsageError};
+            return EarlyExit{complaint.arg(option.name, option.expected, value.simplified()),
+                             EarlyExit::UsageError};
         }
     }
     return options;

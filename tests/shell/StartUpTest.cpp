@@ -1,0 +1,168 @@
+#include "shell/Main.h"
+
+#include "globals/AppState.h"
+#include "shell/HomeScreen.h"
+#include "support/TestGuide.h"
+
+#include <QDirIterator>
+#include <QJsonObject>
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+const QJsonObject Notification{{"extras", QJsonObject{{"title", "News"}, {"alert", "Doors open"}}}};
+
+struct StartUp : GuideTest
+{
+    /// Gives the guide a package of its own, for the test to change.
+    QDir ownPackage()
+    {
+        const QDir source = packageDir();
+        const QDir copy(m_package.path());
+        for (QDirIterator files(source.path(), QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+            const QString name = source.relativeFilePath(files.next());
+            copy.mkpath(QFileInfo(name).path());
+            QFile::link(source.filePath(name), copy.filePath(name));
+        }
+        return fakes.files.packageFolder = copy;
+    }
+
+    /// Launches, and gives the message with which the guide gives up.
+    std::string refusal()
+    {
+        launch();
+        fakes.dialogs.press("Dismiss");
+        if (!screen.waitFor([this] { return !fakes.dialogs.open.isEmpty(); }))
+            return {};
+        const QString message = fakes.dialogs.open.first().message;
+        fakes.dialogs.press("Close");
+        EXPECT_TRUE(std::exchange(fakes.device.hasExited, false));
+        quit();
+        return message.toStdString();
+    }
+
+private:
+    QTemporaryDir m_package;
+};
+
+using StartUpTour = StartUp;
+
+} // namespace
+
+TEST_F(StartUpTour, ANewVisitorSignsInAndGetsHelpOnce)
+{
+    launch();
+    EXPECT_TRUE(screen.find("splash"));
+    EXPECT_EQ(fakes.dialogs.open.value(0).title, "Staging");
+
+    ASSERT_TRUE(screen.shows("Welcome to the 2016 TOLV Show!"));
+    EXPECT_FALSE(screen.find("splash"));
+    screen.saveShot("start-sign-in");
+    signIn();
+    ASSERT_TRUE(screen.shows("Get Started"));
+    saveShot("start-help");
+    screen.tap("Get Started");
+    EXPECT_TRUE(screen.lacks("Get Started"));
+
+    const QString deviceID = services().state.myDeviceID;
+    EXPECT_THAT(deviceID.toStdString(), testing::MatchesRegex("[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}"));
+    EXPECT_EQ(fakes.push.tags,
+              (QMap<QString, QString>{{"userRegID", DemoAccount::RegID}, {"userDeviceID", deviceID}}));
+    EXPECT_THAT(fakes.analytics.screenViews, ElementsAre("Started App"));
+    EXPECT_FALSE(texts("SELECT ExhID FROM MyExhibitors").isEmpty());
+    ASSERT_TRUE(screen.waitFor([this] { return !services().state.isLoadingQueue; }));
+
+    // The second start waits neither for the visitor nor for the server.
+    quit();
+    server.setFault(DemoServer::Fault::Stall);
+    launch();
+    EXPECT_TRUE(screen.shows("banner"));
+    EXPECT_FALSE(services().stack.top());
+    EXPECT_FALSE(screen.find("Get Started"));
+    EXPECT_EQ(services().state.myDeviceID, deviceID);
+}
+
+TEST_F(StartUp, WaitsForAPortraitStageAndScalesByDensity)
+{
+    arrange("UPDATE MobileConfig SET Measuretype = 'metric'");
+    fakes.device.dpi = 480.9;
+    fakes.stage.stageSize = {1136, 640};
+    launch();
+    EXPECT_FALSE(screen.find("splash"));
+
+    fakes.stage.stageSize = {640, 1136};
+    emit fakes.stage.resized();
+    ASSERT_TRUE(screen.shows("Skip for now"));
+    EXPECT_DOUBLE_EQ(services().state.scale, 480.0 / 326);
+    EXPECT_EQ(std::exchange(AppConfig::UnitScaleFactor, 12), 100);
+}
+
+TEST_F(StartUp, AProductionPackageTalksToItsOwnServerWithoutANotice)
+{
+    fakes.reachability.reachable = false;
+    ownPackage().rename(AppConfig::stagingDatabase, AppConfig::productionDatabase);
+    launch();
+
+    ASSERT_TRUE(screen.shows("Skip for now"));
+    EXPECT_TRUE(fakes.dialogs.open.isEmpty());
+    EXPECT_EQ(services().state.myAppServer, AppConfig::productionServerURL);
+}
+
+TEST_F(StartUp, WhatIsMissingOrBrokenIsNamedInsteadOfAnEndlessSplash)
+{
+    QFile database(fakes.files.storage().filePath(AppConfig::stagingDatabase));
+    ASSERT_TRUE(database.open(QIODevice::WriteOnly) && database.write("no database") > 0 && database.flush());
+    EXPECT_THAT(refusal(), HasSubstr("could not be read"));
+
+    QDir package = ownPackage();
+    ASSERT_TRUE(package.remove("assets/fonts/bold.ttf")
+                && package.remove("assets/images/floor/floorico.png"));
+    EXPECT_THAT(refusal(), testing::AllOf(HasSubstr("bold.ttf"), HasSubstr("floorico.png")));
+}
+
+TEST_F(StartUp, ANotificationAtLaunchComesBeforeTheSignInAndAgainAfterIt)
+{
+    fakes.stage.stageSize = {};
+    launch();
+    emit fakes.push.resumedFromNotification(Notification);
+    fakes.stage.stageSize = screen.window().size();
+    emit fakes.stage.resized();
+
+    ASSERT_TRUE(screen.shows("Notification"));
+    EXPECT_EQ(fakes.dialogs.open.size(), 1) << "Only the staging notice";
+    back();
+    signIn();
+    ASSERT_TRUE(screen.shows("Notification"));
+    screen.tap("closeButton");
+    EXPECT_TRUE(screen.shows("Get Started"));
+}
+
+TEST_F(StartUp, ANotificationWhileRunningAsksFirstAndDisplacesTheSignIn)
+{
+    launch();
+    fakes.dialogs.press("Dismiss");
+    screen.reach("Skip for now");
+
+    for (const QString button : {"Dismiss", "View", "View"}) {
+        emit fakes.push.foregroundNotification(Notification);
+        EXPECT_EQ(fakes.dialogs.open.value(0).message, "Doors open");
+        fakes.dialogs.press(button);
+        EXPECT_EQ(screen.find("Notification") != nullptr, button == "View");
+    }
+
+    back();
+    screen.tap("Skip for now");
+    screen.tap("Get Started");
+    EXPECT_FALSE(services().stack.top());
+}
+
+TEST_F(StartUpTour, ANotificationShowsItsHtml)
+{
+    start();
+    root().notificationPopInit(QJsonObject{{"html", "<body style='background: wheat; font-family: Lato'>"
+                                                    "<h2>Doors open</h2>The halls open at nine.</body>"}});
+    EXPECT_TRUE(screen.waitFor([this] { return screen.grab().pixelColor(300, 600) == QColor("wheat"); }));
+    saveShot("notification");
+}

@@ -9,6 +9,8 @@
 int main(int argc, char* argv[])
 {
     prepareRuntime();
+    // Frames are drawn on the thread that times them.
+    qputenv("QSG_RENDER_LOOP", "basic");
     const QGuiApplication application(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
 

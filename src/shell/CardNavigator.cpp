@@ -1,11 +1,12 @@
 #include "shell/CardNavigator.h"
 
 #include "card/base/Routes.h"
+#include "card/common/PictureLoads.h"
 #include "card/common/WebviewSub.h"
+#include "card/content/MessagesMain.h"
 #include "globals/AppState.h"
 #include "globals/Utility.h"
 #include "models/DBModel.h"
-#include "pictures/GlobalAssetManager.h"
 #include "platform/Platform.h"
 #include "shell/DeckCards.h"
 #include "sync/SyncProcess.h"
@@ -83,6 +84,15 @@ void CardNavigator::changeCard(const QString& pageID)
     changeCardTo("1", target);
 }
 
+void CardNavigator::changeToMessage(const QString& newsID)
+{
+    const int page = pageOf("Messages");
+    if (auto* messages = page < 0 ? nullptr : qobject_cast<MessagesMain*>(m_pages[page].get())) {
+        changeCard("Messages");
+        messages->setMessageSelected(newsID);
+    }
+}
+
 void CardNavigator::handleBackKey()
 {
     if (m_currentPage == 0)
@@ -129,7 +139,7 @@ void CardNavigator::refreshCardDeck()
         setRows(rows);
         showCurrentCard();
         if (rows.first().text("Type") == "Drill")
-            loadDrillPictures();
+            loadPictures(m_services, GlobalAssetManager::Group::Drill);
     });
 }
 
@@ -169,19 +179,6 @@ std::unique_ptr<BaseMainCard> CardNavigator::makeCard(const Row& row)
         connect(card.get(), &BaseMainCard::showFooter, this, &CardNavigator::footerChanged);
     }
     return card;
-}
-
-void CardNavigator::loadDrillPictures()
-{
-    auto* loader =
-        new GlobalAssetManager(m_services.model, m_services.remote, m_services.assets, m_services.state,
-                               m_services.platform.files.storage(), GlobalAssetManager::Group::Drill);
-    loader->setParent(this);
-    connect(loader, &GlobalAssetManager::loadComplete, this, [this, loader] {
-        m_services.state.isLoadingQueue = false;
-        loader->deleteLater();
-    });
-    loader->start();
 }
 
 void CardNavigator::bannerClickHandler(const BannerClickData& banner)

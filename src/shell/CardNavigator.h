@@ -41,6 +41,8 @@ public:
     void changeCardTo(const QString& isCardDeck, const QString& pageID);
     /// Closes the open cards and moves to the page that a menu entry names.
     void changeCard(const QString& pageID);
+    /// Moves to the messages and opens one of them.
+    void changeToMessage(const QString& newsID);
     /// Goes to the first page, and from there ends the application.
     void handleBackKey();
     void refreshBanners();
@@ -63,7 +65,6 @@ private:
     void refreshCardDeck();
     void setRows(const Rows& deckRows);
     std::unique_ptr<BaseMainCard> makeCard(const Row& row);
-    void loadDrillPictures();
     void bannerClickHandler(const BannerClickData& banner);
 
     Services& m_services;

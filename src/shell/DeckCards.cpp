@@ -1,6 +1,10 @@
 #include "shell/DeckCards.h"
 
 #include "card/base/BaseMainCard.h"
+#include "card/content/DrillDownMenu.h"
+#include "card/content/MessagesMain.h"
+#include "card/content/TextMain.h"
+#include "card/keyword/KeywordSearchMain.h"
 
 namespace {
 
@@ -18,7 +22,12 @@ struct DeckCard
     std::unique_ptr<BaseMainCard> (*make)(const DeckPage&, Services&);
 };
 
-const QList<DeckCard> DeckCards{};
+const QList<DeckCard> DeckCards{
+    {"Landing", "KeywordSearch", make<KeywordSearchMain>},
+    {"Landing", "Messages", make<MessagesMain>},
+    {"Drill", "", make<DrillDownMain>},
+    {"Text", "", make<TextMain>},
+};
 
 } // namespace
 

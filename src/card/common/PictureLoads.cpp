@@ -1,0 +1,30 @@
+#include "card/common/PictureLoads.h"
+
+#include "card/base/CardStack.h"
+#include "card/base/Services.h"
+#include "globals/AppState.h"
+#include "pictures/MyAssetManager.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+
+void loadPictures(const Services& services, GlobalAssetManager::Group group)
+{
+    auto* loader = new GlobalAssetManager(services.model, services.remote, services.assets, services.state,
+                                          services.platform.files.storage(), group);
+    loader->setParent(&services.stack);
+    QObject::connect(loader, &GlobalAssetManager::loadComplete, loader, [loader, &state = services.state] {
+        state.isLoadingQueue = false;
+        loader->deleteLater();
+    });
+    loader->start();
+}
+
+void loadMissingPictures(const Services& services, GlobalAssetManager::Group group, const Rows& rows)
+{
+    const auto lacksPicture = [&services](const Row& row) {
+        return row.isFilled("Image") && !services.assets.hasTexture(textureName(row.text("Image")));
+    };
+    if (std::ranges::any_of(rows, lacksPicture) && !std::exchange(services.state.isLoadingQueue, true))
+        loadPictures(services, group);
+}

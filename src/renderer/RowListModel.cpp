@@ -64,7 +64,7 @@ int RowListModel::rowCount(const QModelIndex& parent) const
 
 QVariant RowListModel::data(const QModelIndex& index, int role) const
 {
-    return role == RecordRole ? QVariant::fromValue(ListedRow{at(index.row())}) : QVariant();
+    return role == RecordRole ? QVariant::fromValue(ListedRow{shownAt(index.row())}) : QVariant();
 }
 
 QHash<int, QByteArray> RowListModel::roleNames() const

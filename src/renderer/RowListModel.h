@@ -37,6 +37,8 @@ signals:
     void rowsChanged();
 
 private:
+    /// The row as views get it.
+    virtual Row shownAt(int index) const { return at(index); }
     bool contains(int index) const { return index >= 0 && index < count(); }
 
     Rows m_rows;

@@ -95,9 +95,10 @@ RowLook drillRow(const Row& row, RowState state)
     return look;
 }
 
-RowLook pickerRow(RowState state)
+RowLook pickerRow(const Row& row, RowState state)
 {
     return {.skin = state.down && !state.selected ? "list-item-down-skin" : "list-item-up-skin",
+            .icon = row.text("thumbnail"),
             .mark = "check-selected-down-icon",
             .minHeight = 120,
             .leftPadding = 32};
@@ -160,7 +161,7 @@ RowLook rowLook(const Row& row, RowKind::Kind kind, RowState state)
     case RowKind::SideMenuListItemRenderer:
         return {.skin = state.isLit() ? "list-item-sidemenu-down-skin" : "list-item-sidemenu-up-skin"};
     case RowKind::PickerListItemRenderer:
-        return pickerRow(state);
+        return pickerRow(row, state);
     case RowKind::GroupedListItemRenderer:
     case RowKind::InsetGroupedListItemRenderer:
         return groupedRow(row, state, kind == RowKind::InsetGroupedListItemRenderer);

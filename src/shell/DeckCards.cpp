@@ -4,6 +4,7 @@
 #include "card/content/DrillDownMenu.h"
 #include "card/content/MessagesMain.h"
 #include "card/content/TextMain.h"
+#include "card/exhibitors/ExhibitorSearchLandingMain.h"
 #include "card/keyword/KeywordSearchMain.h"
 
 namespace {
@@ -27,6 +28,7 @@ const QList<DeckCard> DeckCards{
     {"Landing", "Messages", make<MessagesMain>},
     {"Drill", "", make<DrillDownMain>},
     {"Text", "", make<TextMain>},
+    {"Landing", "ExhSearchLand", make<ExhibitorSearchLandingMain>},
 };
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "shell/GuideRoutes.h"
 
 #include "card/base/BaseMainCard.h"
+#include "card/exhibitors/ExhibitorAllSub.h"
+#include "card/exhibitors/ExhibitorCatSub.h"
+#include "card/exhibitors/ExhibitorFeatSub.h"
+#include "card/exhibitors/ExhibitorListingSub.h"
+#include "card/exhibitors/ExhibitorPavSub.h"
 
 GuideRoutes::GuideRoutes(Services& services)
     : m_services(services)
@@ -11,29 +16,30 @@ Routes::Card GuideRoutes::exhibitorDetail(const QString&, const QString&, const 
     return nullptr;
 }
 
-Routes::Card GuideRoutes::featuredExhibitors(const QString&)
+Routes::Card GuideRoutes::featuredExhibitors(const QString& title)
 {
-    return nullptr;
+    return std::make_unique<ExhibitorFeatSub>(title, m_services);
 }
 
-Routes::Card GuideRoutes::exhibitorsByLetter(const QString&)
+Routes::Card GuideRoutes::exhibitorsByLetter(const QString& title)
 {
-    return nullptr;
+    return std::make_unique<ExhibitorAllSub>(title, m_services);
 }
 
-Routes::Card GuideRoutes::exhibitorsByCategory(const QString&, const QString&, const QString&)
+Routes::Card GuideRoutes::exhibitorsByCategory(const QString& title, const QString& category,
+                                               const QString& subCategory)
 {
-    return nullptr;
+    return std::make_unique<ExhibitorCatSub>(title, m_services, category, subCategory);
 }
 
-Routes::Card GuideRoutes::exhibitorsByPavilion(const QString&, const QString&)
+Routes::Card GuideRoutes::exhibitorsByPavilion(const QString& title, const QString& pavilion)
 {
-    return nullptr;
+    return std::make_unique<ExhibitorPavSub>(title, m_services, pavilion);
 }
 
-Routes::Card GuideRoutes::exhibitorListing(const QString&, ListingType, const QString&)
+Routes::Card GuideRoutes::exhibitorListing(const QString& id, ListingType type, const QString& title)
 {
-    return nullptr;
+    return std::make_unique<ExhibitorListingSub>(id, type, m_services, title);
 }
 
 Routes::Card GuideRoutes::floorPlan(const FloorTarget&)

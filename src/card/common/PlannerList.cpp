@@ -33,13 +33,7 @@ QString PlannerList::idAt(int index) const
 
 void PlannerList::show(Rows rows, Position position)
 {
-    if (m_fields.item != PlannerFields::Item::None) {
-        const bool isSignedIn = m_card.services().state.isSignedIn();
-        for (Row& row : rows) {
-            if (!isHeaderRow(row, m_fields.label) && !isNoResultsRow(row))
-                row.set(InPlanner, isSignedIn && !firstFilled(row, m_fields.mark).isEmpty());
-        }
-    }
+    m_marksCount = m_card.services().state.isSignedIn();
     if (position == Position::Kept)
         reload(std::move(rows));
     else
@@ -49,17 +43,29 @@ void PlannerList::show(Rows rows, Position position)
 void PlannerList::toggle(int index)
 {
     const Services& services = m_card.services();
-    if (!at(index).contains(InPlanner))
+    const Row row = shownAt(index);
+    if (!row.contains(InPlanner))
         return;
     if (!services.state.isSignedIn()) {
         SignInFlow::start(m_card, m_signIn);
         return;
     }
 
-    const bool isSaved = !at(index).value(InPlanner).toBool();
+    const bool isSaved = !row.value(InPlanner).toBool();
     setField(index, InPlanner, isSaved);
     if (m_fields.item == PlannerFields::Item::Exhibitor)
         services.planner.setExhibitorSaved(idAt(index), isSaved);
     else
         services.planner.setSessionSaved(idAt(index), isSaved);
+}
+
+Row PlannerList::shownAt(int index) const
+{
+    // Of thousands of rows, only the few in view ever need their star.
+    Row row = at(index);
+    const bool hasStar = m_fields.item != PlannerFields::Item::None && !row.keys().isEmpty()
+                         && !isHeaderRow(row, m_fields.label) && !isNoResultsRow(row);
+    if (hasStar && !row.contains(InPlanner))
+        row.set(InPlanner, m_marksCount && !firstFilled(row, m_fields.mark).isEmpty());
+    return row;
 }

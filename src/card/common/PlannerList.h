@@ -38,8 +38,15 @@ public:
     void show(Rows rows, Position position = Position::Top);
     Q_INVOKABLE void toggle(int index);
 
+protected:
+    BaseMainCard& card() const { return m_card; }
+
 private:
+    Row shownAt(int index) const override;
+
     BaseMainCard& m_card;
     PlannerFields m_fields;
     SignInOptions m_signIn;
+    /// Whether a visitor was signed in when the rows were listed.
+    bool m_marksCount = false;
 };

@@ -1,0 +1,12 @@
+#include "card/exhibitors/ExhibitorPickerSub.h"
+
+ExhibitorPickerSub::ExhibitorPickerSub(const QString& title, PickerOptions options, ExhibitorListRules rules,
+                                       Services& services)
+    : ExhibitorListSub(title, std::move(rules), services)
+    , m_picker(std::move(options))
+{
+    connect(&m_picker, &Picker::chosen, this, [this](const Row& choice) {
+        exhibitors()->clear();
+        choiceSelected(choice);
+    });
+}

@@ -6,6 +6,7 @@
 #include "card/content/TextMain.h"
 #include "card/exhibitors/ExhibitorSearchLandingMain.h"
 #include "card/keyword/KeywordSearchMain.h"
+#include "card/programme/ConferenceSearchLandingMain.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ const QList<DeckCard> DeckCards{
     {"Drill", "", make<DrillDownMain>},
     {"Text", "", make<TextMain>},
     {"Landing", "ExhSearchLand", make<ExhibitorSearchLandingMain>},
+    {"Landing", "SessSearchLand", make<ConferenceSearchLandingMain>},
 };
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "card/exhibitors/ExhibitorFeatSub.h"
 #include "card/exhibitors/ExhibitorListingSub.h"
 #include "card/exhibitors/ExhibitorPavSub.h"
+#include "card/programme/ConfDetailSub.h"
+#include "card/programme/ConfListSubs.h"
 
 GuideRoutes::GuideRoutes(Services& services)
     : m_services(services)
@@ -47,12 +49,12 @@ Routes::Card GuideRoutes::floorPlan(const FloorTarget&)
     return nullptr;
 }
 
-Routes::Card GuideRoutes::sessionDetail(const QString&, const QString&)
+Routes::Card GuideRoutes::sessionDetail(const QString& title, const QString& scheduleID)
 {
-    return nullptr;
+    return std::make_unique<ConfDetailSub>(title, scheduleID, m_services);
 }
 
-Routes::Card GuideRoutes::sessionList(SessionFilter, const QString&, const QString&)
+Routes::Card GuideRoutes::sessionList(SessionFilter filter, const QString& title, const QString& choice)
 {
-    return nullptr;
+    return makeConfListSub(filter, title, m_services, choice);
 }

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -86,4 +87,9 @@ QString safeHtml(const QString& html)
 bool hasMarkup(const QString& text)
 {
     return text.contains('<') || (text.contains('&') && text.contains(';'));
+}
+
+QString plainText(const QString& html)
+{
+    return hasMarkup(html) ? QTextDocumentFragment::fromHtml(safeHtml(html)).toPlainText().simplified() : html;
 }

@@ -8,3 +8,6 @@ QString safeHtml(const QString& html);
 
 /// Whether \a text could read differently as HTML than as plain text.
 bool hasMarkup(const QString& text);
+
+/// What \a html reads as, on one line, for a place that shows no formatting.
+QString plainText(const QString& html);

@@ -91,5 +91,6 @@ bool hasMarkup(const QString& text)
 
 QString plainText(const QString& html)
 {
-    return hasMarkup(html) ? QTextDocumentFragment::fromHtml(safeHtml(html)).toPlainText().simplified() : html;
+    return hasMarkup(html) ? QTextDocumentFragment::fromHtml(safeHtml(html)).toPlainText().simplified()
+                           : html;
 }

@@ -86,7 +86,9 @@ void ConfDetailSub::surveySelected()
 
 void ConfDetailSub::initComplete()
 {
-    model().getConfDetailQuery(m_scheduleID).then(this, std::bind_front(&ConfDetailSub::sessionHandler, this));
+    model()
+        .getConfDetailQuery(m_scheduleID)
+        .then(this, std::bind_front(&ConfDetailSub::sessionHandler, this));
     services().logActivity("Session Selected", m_scheduleID);
     services().track("Session Selected", m_title + " - " + m_scheduleID);
 }
@@ -119,11 +121,13 @@ void ConfDetailSub::checkLocation()
         finishLoading();
         return;
     }
-    model().checkConfLocation(location, m_session.text("HallID")).then(this, [this, location](const Rows& booths) {
-        if (!booths.empty())
-            m_locationLabel = "View Location: " + location;
-        finishLoading();
-    });
+    model()
+        .checkConfLocation(location, m_session.text("HallID"))
+        .then(this, [this, location](const Rows& booths) {
+            if (!booths.empty())
+                m_locationLabel = "View Location: " + location;
+            finishLoading();
+        });
 }
 
 void ConfDetailSub::finishLoading()

@@ -12,7 +12,9 @@ SpeakerDetailSub::SpeakerDetailSub(const QString& speakerName, QString speakerID
 
 void SpeakerDetailSub::initComplete()
 {
-    model().getSpeakerDetails(m_speakerID).then(this, std::bind_front(&SpeakerDetailSub::speakerHandler, this));
+    model()
+        .getSpeakerDetails(m_speakerID)
+        .then(this, std::bind_front(&SpeakerDetailSub::speakerHandler, this));
 }
 
 void SpeakerDetailSub::speakerHandler(const Rows& speakers)

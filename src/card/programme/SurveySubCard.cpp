@@ -24,7 +24,9 @@ void SurveySubCard::submit()
 
 void SurveySubCard::initComplete()
 {
-    model().getSessionSurveyQuestions(m_scheduleID).then(this, std::bind_front(&SurveyForm::setQuestions, &m_form));
+    model()
+        .getSessionSurveyQuestions(m_scheduleID)
+        .then(this, std::bind_front(&SurveyForm::setQuestions, &m_form));
 }
 
 void SurveySubCard::replyHandler(const RemotingEvent& reply)

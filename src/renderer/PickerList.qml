@@ -26,7 +26,11 @@ Button {
 
     styleName: "pickerListButton"
     text: currentIndex >= 0 && currentIndex < model.count ? model.text(currentIndex, labelField) : prompt
-    onClicked: if (model.count > 0) (Theme.isTablet ? tabletPopUp : phonePopUp).createObject(picker)
+    // The space bar also reaches a picker whose choices are open.
+    onClicked: if (!Theme.closePopUp() && model.count > 0)
+                   (Theme.isTablet ? tabletPopUp : phonePopUp).createObject(picker)
+    Keys.onUpPressed: if (currentIndex > 0) picked(currentIndex - 1)
+    Keys.onDownPressed: if (currentIndex + 1 < model.count) picked(currentIndex + 1)
 
     Component {
         id: phonePopUp

@@ -6,6 +6,7 @@
 #include "card/content/TextMain.h"
 #include "card/exhibitors/ExhibitorSearchLandingMain.h"
 #include "card/keyword/KeywordSearchMain.h"
+#include "card/planner/VeltoMain.h"
 #include "card/programme/ConferenceSearchLandingMain.h"
 
 namespace {
@@ -25,6 +26,7 @@ struct DeckCard
 };
 
 const QList<DeckCard> DeckCards{
+    {"Landing", "VeltoLand", make<VeltoMain>},
     {"Landing", "KeywordSearch", make<KeywordSearchMain>},
     {"Landing", "Messages", make<MessagesMain>},
     {"Drill", "", make<DrillDownMain>},

@@ -33,9 +33,9 @@ QString BaseMainCard::bgTexture() const
     return m_services.assets.hasTexture(m_frame.bgTexture) ? m_frame.bgTexture : QString();
 }
 
-QString BaseMainCard::headerText(qreal availableWidth) const
+QString BaseMainCard::headerText(const QString& title, qreal availableWidth) const
 {
-    return cutTitle(m_frame.title, availableWidth, state().scale);
+    return cutTitle(title, availableWidth, state().scale);
 }
 
 bool BaseMainCard::isTopCard() const
@@ -80,6 +80,12 @@ void BaseMainCard::open(std::unique_ptr<BaseMainCard> card, Opening opening)
     // An answer can come after the visitor has paged on.
     if (cardType() != Type::Main || m_isContentShown)
         m_services.stack.open(std::move(card), this, std::move(opening));
+}
+
+void BaseMainCard::setPageTitle(const QString& title)
+{
+    if (std::exchange(m_frame.title, title) != title)
+        emit pageTitleChanged();
 }
 
 void BaseMainCard::setContentShown(bool isShown)

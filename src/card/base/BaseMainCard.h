@@ -27,6 +27,7 @@ class BaseMainCard : public Opener
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its opener")
+    Q_PROPERTY(QString myPageTitle READ myPageTitle NOTIFY pageTitleChanged)
     Q_PROPERTY(Type cardType READ cardType CONSTANT)
     Q_PROPERTY(QColor bgColor READ bgColor CONSTANT)
     Q_PROPERTY(QString bgTexture READ bgTexture CONSTANT)
@@ -65,8 +66,8 @@ public:
     /// Empty if the card has no background picture, or the picture is not loaded.
     QString bgTexture() const;
     qreal footerHeight() const { return m_frame.footerHeight; }
-    /// The title, cut to the width that the header's button leaves.
-    Q_INVOKABLE QString headerText(qreal availableWidth) const;
+    /// \a title, cut to the width that the header's button leaves.
+    Q_INVOKABLE QString headerText(const QString& title, qreal availableWidth) const;
 
     bool isTopCard() const;
     bool isContentShown() const { return m_isContentShown; }
@@ -104,6 +105,7 @@ signals:
     void closeBtnPressed();
     void hideFooter();
     void showFooter();
+    void pageTitleChanged();
     void contentShownChanged();
     void searchingChanged();
 
@@ -113,6 +115,7 @@ protected:
     AppState& state() const { return m_services.state; }
     Routes& routes() const { return m_services.routes; }
 
+    void setPageTitle(const QString& title);
     /// Fades the content in, or hides it at once.
     void setContentShown(bool isShown);
 

@@ -9,6 +9,7 @@ FocusScope {
     required property BaseMainCard baseCard
     // Whether the background is dimmed while the content shows.
     property bool veiled: true
+    property real backgroundOpacity: 1
     // A button of the card's own, for the right-hand side of the header.
     property Item headerButton
     // Items that lie on the card itself, over its header and content.
@@ -30,12 +31,14 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         visible: !frame.baseCard.bgTexture || frame.baseCard.isSearching
+        opacity: frame.backgroundOpacity
         color: frame.baseCard.bgColor
     }
     Image {
         y: header.height
         width: parent.width
         height: parent.height - y - frame.baseCard.footerHeight
+        opacity: frame.backgroundOpacity
         source: frame.baseCard.bgTexture ? "image://assets/" + frame.baseCard.bgTexture : ""
         fillMode: Image.PreserveAspectCrop
     }
@@ -59,7 +62,8 @@ FocusScope {
         id: header
         width: parent.width
         visible: opacity > 0
-        title: frame.baseCard.headerText(width - (frame.hasRightButton ? rightButton : leftButton).width)
+        title: frame.baseCard.headerText(frame.baseCard.myPageTitle,
+                                         width - (frame.hasRightButton ? rightButton : leftButton).width)
         leftItem: frame.rises ? null : leftButton
         rightItem: frame.hasRightButton ? rightButton as Item : frame.headerButton
     }

@@ -1,0 +1,207 @@
+#include "card/planner/PersonalEventPop.h"
+#include "support/TestGuide.h"
+
+using testing::ElementsAre;
+using Fault = DemoServer::Fault;
+
+namespace {
+
+const QString Dinner = "Team dinner";
+const QString Missing = "This event is no longer available.";
+
+struct PersonalEvents : GuideTest
+{
+    PersonalEvents()
+    {
+        start(Visitor::SignedIn);
+        goTo("VeltoLand");
+        screen.tap("Calendar");
+    }
+
+    void pick(const QString& picker, const QString& choice)
+    {
+        screen.tap(picker);
+        screen.tap(choice);
+    }
+
+    /// "Tea" on Wednesday from 1:05 to 2:00 in the afternoon, by keyboard alone.
+    void fillInTea()
+    {
+        screen.tap("Add Personal Event");
+        screen.tap("Event Title");
+        screen.type("Tea");
+        for (const int row : {1, 1, 2, 2, 2, 1, 2}) {
+            screen.key(Qt::Key_Tab);
+            for (int step = 0; step < row; ++step)
+                screen.key(Qt::Key_Down);
+        }
+        screen.key(Qt::Key_Tab);
+        screen.type("With scones");
+        screen.key(Qt::Key_Tab);
+    }
+
+    /// Waits for a dialog and closes it. Gives its title.
+    QString answerDialog(const QString& button = "Dismiss")
+    {
+        if (!screen.waitFor([this] { return !fakes.dialogs.open.isEmpty(); }))
+            return "No dialog";
+        const QString title = fakes.dialogs.open.first().title;
+        fakes.dialogs.press(button);
+        waitForQuiet();
+        return title;
+    }
+
+    QStringList stored(const QString& subject)
+    {
+        return texts("SELECT StartTime || ' to ' || EndTime FROM UserEvents WHERE Subject = '" + subject
+                     + "'");
+    }
+};
+
+using PersonalEventsTour = PersonalEvents;
+
+} // namespace
+
+TEST_F(PersonalEvents, AFailedSaveKeepsTheFormAndTheNextOneAddsTheEvent)
+{
+    fillInTea();
+    server.setFault(Fault::Refuse, "AddUserEvent");
+    screen.key(Qt::Key_Space);
+    EXPECT_EQ(answerDialog(), "Connection Error");
+
+    server.setFault(Fault::None);
+    for (const QVariant& noIdentifier : {QVariant(), QVariant("")}) {
+        server.setResult("AddUserEvent", noIdentifier);
+        screen.tap("Add Event");
+        EXPECT_EQ(answerDialog(), "Connection Error");
+    }
+    EXPECT_THAT(stored("Tea"), ElementsAre());
+    EXPECT_THAT(texts("SELECT * FROM RemotingQueue"), ElementsAre());
+
+    server.setResult("AddUserEvent", std::nullopt);
+    screen.tap("Add Event");
+    EXPECT_EQ(answerDialog(), "Success!");
+    EXPECT_THAT(stored("Tea"), ElementsAre("2016-10-19 13:05:00 to 2016-10-19 14:00:00"));
+    EXPECT_EQ(server.planner(DemoAccount::RegID).events.last().text("Description"), "With scones");
+
+    EXPECT_TRUE(screen.shows("Sort: A-Z"));
+    screen.tap("Calendar");
+    EXPECT_TRUE(screen.shows("View All"));
+    EXPECT_TRUE(screen.shows("Wednesday, Oct 19 from 1:05 PM - 2:00 PM"));
+}
+
+TEST_F(PersonalEvents, AnEventAcceptedAfterItsFormHasGoneIsListedOnce)
+{
+    fillInTea();
+    server.setFault(Fault::Stall, "AddUserEvent");
+    screen.tap("Add Event");
+    screen.tap("Event Title");
+    screen.key(Qt::Key_Return);
+    screen.tap("Cancel");
+    screen.tap("Calendar");
+    ASSERT_TRUE(screen.shows(Dinner));
+
+    server.release();
+    EXPECT_TRUE(screen.shows("Tea"));
+    synchronise();
+    EXPECT_EQ(stored("Tea").size(), 1);
+    EXPECT_EQ(server.calls("AddUserEvent").size(), 1);
+    EXPECT_TRUE(fakes.dialogs.open.isEmpty());
+}
+
+TEST_F(PersonalEvents, AnEditShowsOnTheCardAndInTheCalendar)
+{
+    screen.tap(Dinner);
+    screen.tap("Edit Event");
+    screen.tap("Event Title");
+    screen.key(Qt::Key_A, Qt::ControlModifier);
+    screen.type("Supper");
+    pick("endMinute", "10");
+    screen.tap("Update Event");
+    EXPECT_EQ(answerDialog(), "Success!");
+
+    const QString times = "Thursday, Oct 20 from 7:00 PM - 9:10 PM";
+    EXPECT_TRUE(screen.shows(times));
+    EXPECT_TRUE(screen.shows("DESCRIPTION"));
+    EXPECT_TRUE(screen.lacks(Dinner));
+    back();
+    EXPECT_TRUE(screen.shows("Add Personal Event"));
+    EXPECT_TRUE(screen.shows(times));
+}
+
+TEST_F(PersonalEvents, WhatNoPickerOffersHasToBePickedAgainInThe24HourForm)
+{
+    sql("UPDATE UserEvents SET EventDate = '2016-10-25 00:00:00', StartTime = '2016-10-25 19:07:00'");
+    open(std::make_unique<PersonalEventPop>("Edit Event", "9001", services(), true));
+    EXPECT_TRUE(screen.lacks("startHalf"));
+
+    screen.tap("Update Event");
+    EXPECT_TRUE(screen.shows("Please pick a date for this event."));
+    pick("eventDay", "Friday, October 21, 2016");
+    screen.tap("Update Event");
+    EXPECT_TRUE(screen.shows("Please pick a start hour and minute."));
+    EXPECT_TRUE(server.calls("UpdateUserEvent").isEmpty());
+
+    pick("startMinute", "05");
+    screen.tap("Update Event");
+    EXPECT_EQ(answerDialog(), "Success!");
+    EXPECT_THAT(stored(Dinner), ElementsAre("2016-10-21 19:05:00 to 2016-10-21 21:00:00"));
+}
+
+TEST_F(PersonalEvents, DeletingTakesTheVisitorsYesAndTheServers)
+{
+    screen.tap(Dinner);
+    screen.tap("Delete Event");
+    EXPECT_EQ(answerDialog("No"), "Delete Confirmation");
+
+    fakes.reachability.reachable = false;
+    screen.tap("Delete Event");
+    answerDialog("Yes");
+    EXPECT_EQ(answerDialog(), "Connection Error");
+    EXPECT_EQ(stored(Dinner).size(), 1);
+
+    fakes.reachability.reachable = true;
+    screen.tap("Delete Event");
+    answerDialog("Yes");
+    EXPECT_EQ(answerDialog(), "Success!");
+    EXPECT_TRUE(screen.shows("Add Personal Event"));
+    EXPECT_TRUE(screen.lacks(Dinner));
+    EXPECT_TRUE(server.planner(DemoAccount::RegID).events.isEmpty());
+}
+
+TEST_F(PersonalEventsTour, Form)
+{
+    screen.tap("Add Personal Event");
+    screen.tap("Add Event");
+    ASSERT_TRUE(screen.shows("Event Title is required."));
+    saveShot("planner-event-add");
+    screen.tap("startHour");
+    saveShot("planner-event-hours");
+    back();
+    back();
+
+    open(std::make_unique<PersonalEventPop>("Edit Event", "9001", services(), true));
+    screen.tap("Event Title");
+    screen.key(Qt::Key_Tab);
+    saveShot("planner-event-24-hour");
+    server.setFault(Fault::Stall, "UpdateUserEvent");
+    screen.tap("Update Event");
+    screen.advance(400);
+    screen.saveShot("planner-event-saving");
+}
+
+TEST_F(PersonalEventsTour, AnEventThatHasGone)
+{
+    screen.tap(Dinner);
+    saveShot("planner-event");
+    sql("DELETE FROM UserEvents");
+    screen.tap("Edit Event");
+    ASSERT_TRUE(screen.shows(Missing));
+    EXPECT_TRUE(screen.lacks("Update Event"));
+    saveShot("planner-event-edit-missing");
+
+    back();
+    ASSERT_TRUE(screen.shows(Missing));
+    EXPECT_TRUE(screen.lacks("Edit Event"));
+    saveShot("planner-event-missing");
+}

@@ -7,6 +7,7 @@
 #include "platform/Push.h"
 #include "platform/Reachability.h"
 #include "platform/Stage.h"
+#include "platform/VideoPlayer.h"
 
 /// Every device service, as one port of the guide provides them.
 struct Platform
@@ -18,4 +19,5 @@ struct Platform
     Reachability& reachability;
     Push& push;
     Analytics& analytics;
+    VideoPlayer& video;
 };

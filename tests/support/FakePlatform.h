@@ -104,6 +104,15 @@ struct FakeAnalytics : Analytics
     void sendPendingHits() override {}
 };
 
+struct FakeVideoPlayer : VideoPlayer
+{
+    bool supported = true;
+    QList<QUrl> played;
+
+    bool isSupported() const override { return supported; }
+    void play(const QUrl& address) override { played.append(address); }
+};
+
 struct FakePlatform
 {
     FakeDevice device;
@@ -113,6 +122,7 @@ struct FakePlatform
     FakeReachability reachability;
     FakePush push;
     FakeAnalytics analytics;
+    FakeVideoPlayer video;
 
-    Platform platform{device, files, stage, dialogs, reachability, push, analytics};
+    Platform platform{device, files, stage, dialogs, reachability, push, analytics, video};
 };

@@ -27,6 +27,7 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options, QQuickWindow& wi
     , m_dialogs(window, engine, m_device.screenDPI())
     , m_push(m_ownFolder, options.notification)
     , m_analytics(m_ownFolder.filePath("analytics.jsonl"))
+    , m_video(window, engine, m_device.screenDPI())
 {
     m_ownFolder.mkpath(m_ownFolder.absolutePath());
     window.resize(m_screen);

@@ -7,6 +7,7 @@
 #include "platform/desktop/DesktopOptions.h"
 #include "platform/desktop/DesktopPush.h"
 #include "platform/desktop/DesktopStage.h"
+#include "platform/desktop/DesktopVideoPlayer.h"
 #include "platform/desktop/MouseFingers.h"
 
 /// The desktop port: every device service, around one window of a fixed size.
@@ -30,5 +31,6 @@ private:
     DesktopReachability m_reachability;
     DesktopPush m_push;
     DesktopAnalytics m_analytics;
-    Platform m_platform{m_device, m_files, m_stage, m_dialogs, m_reachability, m_push, m_analytics};
+    DesktopVideoPlayer m_video;
+    Platform m_platform{m_device, m_files, m_stage, m_dialogs, m_reachability, m_push, m_analytics, m_video};
 };

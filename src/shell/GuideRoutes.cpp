@@ -3,6 +3,7 @@
 #include "card/base/BaseMainCard.h"
 #include "card/exhibitors/ExhibitorAllSub.h"
 #include "card/exhibitors/ExhibitorCatSub.h"
+#include "card/exhibitors/ExhibitorDetailSub.h"
 #include "card/exhibitors/ExhibitorFeatSub.h"
 #include "card/exhibitors/ExhibitorListingSub.h"
 #include "card/exhibitors/ExhibitorPavSub.h"
@@ -13,9 +14,10 @@ GuideRoutes::GuideRoutes(Services& services)
     : m_services(services)
 {}
 
-Routes::Card GuideRoutes::exhibitorDetail(const QString&, const QString&, const std::optional<Appointment>&)
+Routes::Card GuideRoutes::exhibitorDetail(const QString& exhName, const QString& exhID,
+                                          const std::optional<Appointment>& appointment)
 {
-    return nullptr;
+    return std::make_unique<ExhibitorDetailSub>(exhName, exhID, appointment, m_services);
 }
 
 Routes::Card GuideRoutes::featuredExhibitors(const QString& title)

@@ -22,7 +22,9 @@ void failOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const Q
                          || category.startsWith(u"qt.quick");
     // The web engine of Qt 6.4 says this of its own types as it is loaded.
     const bool isQtsOwn = message.startsWith("QWebEngine") && message.endsWith("use it as a QML type.");
-    if (isOfQml && !isQtsOwn && type != QtDebugMsg && type != QtInfoMsg)
+    // A machine that runs tests need not have a sound server.
+    const bool isOfSound = message.startsWith("PulseAudioService:");
+    if (isOfQml && !isQtsOwn && !isOfSound && type != QtDebugMsg && type != QtInfoMsg)
         ADD_FAILURE() << "Warning: " << message;
     else
         std::cerr << qFormatLogMessage(type, context, message) << '\n';

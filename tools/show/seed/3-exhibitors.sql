@@ -5,9 +5,9 @@ INSERT INTO Exhibitors (ExhID, ExhName, Slotted, Logo, Address1, Address2, Addre
     ('1001', 'Alder & Ash Garden Rooms', 1, 'alder-ash.png', '18 Sawyer''s Lane', 'Building C', 'Suite 200',
      'Fernhollow', 'OR', '97999', 'USA', '(541) 555-0142', '(541) 555-0143', 'www.alder-ash.example',
      'https://friends.example/alderash', 'https://posts.example/alderash', 'http://careers.example/alderash',
-     '<p><b>Alder &amp; Ash</b> builds pergolas, pavilions and garden rooms from timber that we fell, dry and join
-      ourselves.</p><p>Walk through our show garden &mdash; caf&eacute; included &mdash; and see a
-      &ldquo;Solstice&rdquo; go up in under an hour.</p>');
+     '<p><b>Alder &amp; Ash</b> builds pergolas, pavilions and garden rooms from timber that we fell, dry and join '
+     || 'ourselves.</p><p>Walk through our show garden &mdash; caf&eacute; included &mdash; and see a '
+     || '&ldquo;Solstice&rdquo; go up in under an hour.</p>');
 
 INSERT INTO Exhibitors (ExhID, ExhName, SortName, Slotted, Logo, City, State, Phone, url, Description) VALUES
     ('1002', 'Bare Root Supply', NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL),

@@ -1,0 +1,198 @@
+#include "card/exhibitors/DetailFixture.h"
+#include "globals/AppState.h"
+#include "globals/Utility.h"
+#include "remote/RemotingQueue.h"
+#include "sync/SyncProcess.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Fault = DemoServer::Fault;
+
+namespace {
+
+const QString Download = "SQLiteDeviceDataPush";
+/// What the demo account has noted on exhibitor 1003.
+const QString AccountNote = "Ask for the trade price of the copper lanterns.";
+
+struct ExhibitorActions : DetailFixture
+{
+    bool isStarred() { return screen.reach("plannerStar")->property("checked").toBool(); }
+    QString draft() { return screen.reach("notesField")->property("text").toString(); }
+
+    QStringList stored(const QString& field, const QString& exhID)
+    {
+        waitForQuiet();
+        return texts("SELECT " + field + " FROM MyExhibitors WHERE ExhID = " + exhID);
+    }
+
+    QString noteOnServer(const QString& exhID)
+    {
+        const Rows entries = server.planner(DemoAccount::RegID).exhibitors;
+        return entries.value(column(entries, "ExhID").indexOf(exhID)).text("Notes");
+    }
+
+    /// Unlike signIn(), it does not wait for the pop-up to go.
+    void submitSignIn()
+    {
+        screen.tap("Log In to Velto Planner");
+        screen.tap("Username");
+        screen.type(DemoAccount::Email);
+        screen.tap("Password");
+        screen.type(DemoAccount::Password);
+        screen.tap("Log In");
+        ASSERT_TRUE(screen.waitFor([this] { return services().state.isSignedIn(); }));
+    }
+};
+
+using ExhibitorActionsTour = ExhibitorActions;
+
+} // namespace
+
+TEST_F(ExhibitorActions, TheTwoPlannerButtonsMirrorEachOtherAndATapMakesOneCall)
+{
+    start(Visitor::SignedIn);
+    openActions("1007");
+
+    screen.tap("Add to Velto Planner");
+    EXPECT_TRUE(isStarred());
+    EXPECT_THAT(stored("ExhID", "1007"), ElementsAre("1007"));
+    EXPECT_TRUE(screen.shows("Remove from Velto Planner"));
+    screen.tap("plannerStar");
+    EXPECT_TRUE(screen.shows("Add to Velto Planner"));
+    EXPECT_THAT(stored("ExhID", "1007"), IsEmpty());
+
+    screen.tap("Mark As Visited");
+    EXPECT_THAT(stored("HasVisited", "1007"), ElementsAre("1"));
+    EXPECT_TRUE(screen.shows("Mark as Unvisited"));
+    EXPECT_TRUE(isStarred());
+    for (const char* operation :
+         {"AddExhibitorToVelto", "RemoveExhibitorFromVelto", "UpdateExhibitorVisited"})
+        EXPECT_EQ(server.calls(operation).size(), 1) << operation;
+}
+
+TEST_F(ExhibitorActions, RemovingAnExhibitorTakesItsNoteAndItsVisitedMarkAlong)
+{
+    start(Visitor::SignedIn);
+    openActions("1003");
+    screen.tap("Mark As Visited");
+
+    screen.tap("Remove From Velto Planner");
+    EXPECT_TRUE(screen.shows("Mark as Visited"));
+    screen.tap("Details");
+    EXPECT_TRUE(screen.shows("PRODUCT CATEGORIES"));
+    EXPECT_FALSE(screen.find("MY SAVED NOTES"));
+}
+
+TEST_F(ExhibitorActions, ANoteWrittenOfflineIsShownStoredAndReplayedUnchanged)
+{
+    const QString note = "<b>50%</b> | \"O'Neil\" &amp;\nnext line 🌿";
+    start(Visitor::SignedIn);
+    fakes.reachability.reachable = false;
+    openActions("1002");
+
+    screen.tap("Edit Notes");
+    screen.type("Dropped");
+    screen.tap("Cancel");
+    screen.tap("Edit Notes");
+    EXPECT_EQ(draft(), "");
+    screen.reach("notesField")->setProperty("text", note);
+    screen.tap("Save");
+    EXPECT_THAT(stored("Notes", "1002"), ElementsAre(note));
+    EXPECT_TRUE(isStarred());
+    screen.tap("Details");
+    EXPECT_TRUE(screen.shows(note));
+
+    fakes.reachability.reachable = true;
+    synchronise();
+    EXPECT_EQ(noteOnServer("1002"), note);
+}
+
+TEST_F(ExhibitorActions, ASignInBringsThePlannersEntryAndDoesNotCarryOutTheTap)
+{
+    start();
+    openActions("1003");
+
+    screen.tap("plannerStar");
+    signIn();
+
+    EXPECT_TRUE(screen.shows("Remove From Velto Planner"));
+    screen.tap("Edit Notes");
+    EXPECT_EQ(draft(), AccountNote);
+    EXPECT_THAT(server.calls("AddExhibitorToVelto"), IsEmpty());
+}
+
+TEST_F(ExhibitorActions, AfterASignInDuringARunTheEditorWaitsForTheRunThatFollows)
+{
+    start();
+    openActions("1003");
+    SyncProcess* sync = Utility::getSyncProcess();
+    // Calls go out one at a time, so a run can only be under way at the sign-in if it starts behind that.
+    const QObject owner;
+    bool hasStarted = false;
+    services().remote.addEventListener(RemotingEvent::UserLogin, &owner, [&](const RemotingEvent&) {
+        QMetaObject::invokeMethod(sync, [&] {
+            Utility::resetLocalLastSync();
+            sync->startSync({});
+            hasStarted = true;
+        });
+    });
+    QObject::connect(
+        sync, &SyncProcess::syncProcessFinished, &owner, [this] { server.setFault(Fault::Stall, Download); },
+        Qt::SingleShotConnection);
+
+    submitSignIn();
+    ASSERT_TRUE(hasStarted);
+    ASSERT_TRUE(screen.shows("Edit Notes"));
+    EXPECT_FALSE(screen.find("Edit Notes")->isEnabled());
+
+    server.release();
+    screen.tap("Edit Notes");
+    EXPECT_EQ(draft(), AccountNote);
+}
+
+TEST_F(ExhibitorActions, ANoteThatArrivesAfterACancelledRunJoinsTheOpenEditor)
+{
+    start();
+    openActions("1003");
+    server.setFault(Fault::Stall, Download);
+    submitSignIn();
+    ASSERT_TRUE(screen.shows("Downloading Updates..."));
+    screen.tap("Cancel");
+    screen.tap("Edit Notes");
+    screen.type("Mine");
+
+    server.release();
+    synchronise();
+    screen.tap("Save");
+    waitForQuiet();
+
+    EXPECT_EQ(noteOnServer("1003"), AccountNote + "\n\nMine");
+}
+
+TEST_F(ExhibitorActions, SaveShowsANoteThatWasWrittenAMomentBeforeInPlaceOfReplacingIt)
+{
+    start(Visitor::SignedIn);
+    openActions("1010");
+    screen.tap("Edit Notes");
+    screen.type("Mine");
+    sql("UPDATE MyExhibitors SET Notes = 'Theirs' WHERE ExhID = 1010");
+
+    screen.tap("Save");
+
+    EXPECT_THAT(stored("Notes", "1010"), ElementsAre("Theirs"));
+    EXPECT_EQ(draft(), "Theirs\n\nMine");
+}
+
+TEST_F(ExhibitorActionsTour, Actions)
+{
+    start();
+    openActions("1003");
+    saveShot("exhibitor-actions-guest");
+    screen.tap("Log In to Velto Planner");
+    signIn();
+    saveShot("exhibitor-actions");
+    screen.tap("Edit Notes");
+    screen.type(" And the black ones.");
+    EXPECT_EQ(draft(), AccountNote + " And the black ones.");
+    saveShot("exhibitor-notes");
+}

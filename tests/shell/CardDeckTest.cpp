@@ -1,0 +1,182 @@
+#include "shell/CardNavigator.h"
+
+#include "card/base/Routes.h"
+#include "card/common/WebviewSub.h"
+#include "shell/HomeScreen.h"
+#include "shell/Main.h"
+#include "support/TestGuide.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+struct CardDeck : GuideTest
+{
+    /// Leaves the deck the four pages of the content cards.
+    CardDeck()
+    {
+        arrange("DELETE FROM MobilePages WHERE ParentCardID IS NULL AND MobilePageID NOT IN "
+                "('Home', 'Messages', 'ShowInfo', 'About', 'HelpOverlay')");
+    }
+
+    CardNavigator& deck() const { return *root().home()->deck(); }
+    QString page() const { return deck().currentCard()->myPageID; }
+    int indicated() const { return screen.find("pageIndicator")->property("currentIndex").toInt(); }
+
+    void swipeLeft()
+    {
+        screen.swipe({560, 500}, {80, 500});
+        screen.advance(2000);
+    }
+
+    void pickFromMenu(const QString& title)
+    {
+        screen.tap("menuButton");
+        screen.settle();
+        screen.tap(screen.findAll(title).first());
+        screen.settle();
+    }
+
+    /// As a synchronisation would.
+    void change(const QString& statement)
+    {
+        sql(statement);
+        synchronise();
+    }
+};
+
+using DeckTour = GuideTest;
+
+} // namespace
+
+TEST_F(CardDeck, PagesBySwipeAndTheBackKeyLeadsHomeAndThenOut)
+{
+    start();
+    const BaseMainCard* home = deck().currentCard();
+    swipeLeft();
+    swipeLeft();
+    EXPECT_EQ(page(), "ShowInfo");
+    EXPECT_EQ(indicated(), 2);
+    EXPECT_TRUE(deck().currentCard()->isContentShown());
+    EXPECT_FALSE(home->isContentShown());
+
+    back();
+    EXPECT_EQ(page(), "Home");
+    EXPECT_TRUE(home->isContentShown());
+    EXPECT_FALSE(fakes.device.hasExited);
+    back();
+    EXPECT_TRUE(fakes.device.hasExited);
+}
+
+TEST_F(CardDeck, TheMenuLeadsToPagesAndToHelp)
+{
+    arrange("INSERT INTO MobilePages VALUES ('Loose', NULL, 'Not in the deck', 'Text', NULL, 11, 0)");
+    start();
+
+    pickFromMenu("About the Show");
+    EXPECT_EQ(page(), "About");
+    pickFromMenu("Not in the deck");
+    EXPECT_EQ(page(), "About");
+    EXPECT_FALSE(screen.find("sideMenu"));
+
+    pickFromMenu("Help");
+    swipeLeft();
+    screen.tap("OK");
+    EXPECT_TRUE(screen.lacks("OK"));
+
+    screen.tap("menuButton");
+    back();
+    EXPECT_FALSE(screen.find("sideMenu"));
+    EXPECT_EQ(page(), "About");
+}
+
+TEST_F(CardDeck, ASynchronisationAddsRemovesAndOrdersPagesAndKeepsTheOthers)
+{
+    start();
+    const BaseMainCard* home = deck().currentCard();
+    goTo("About");
+
+    sql("DELETE FROM MobilePages WHERE MobilePageID IN ('Messages', 'ShowInfo')");
+    change("INSERT INTO MobilePages VALUES ('New', NULL, 'New page', 'Text', NULL, 0, 1), "
+           "('Odd', NULL, 'Of no known kind', 'Odd', NULL, 2, 1)");
+
+    EXPECT_THAT(deck().pageIDs(), ElementsAre("New", "Home", "About"));
+    EXPECT_EQ(page(), "About");
+    EXPECT_EQ(indicated(), 2);
+    EXPECT_TRUE(screen.find("About the Show"));
+    goTo("Home");
+    EXPECT_EQ(deck().currentCard(), home);
+
+    change("UPDATE MobilePages SET IsCardDeck = 0");
+    EXPECT_EQ(deck().pageIDs().size(), 3) << "An answer without rows changes nothing";
+}
+
+TEST_F(CardDeck, ReturningToTheForegroundRefillsTheMenu)
+{
+    start();
+    sql("UPDATE MobilePages SET PageTitle = 'News' WHERE MobilePageID = 'Messages'");
+    emit fakes.stage.deactivated();
+    emit fakes.stage.activated();
+    waitForQuiet();
+
+    pickFromMenu("News");
+    EXPECT_EQ(page(), "Messages");
+}
+
+TEST_F(CardDeck, DroppingAPageWithACardOpenOverItLeavesTheDeckWorking)
+{
+    start();
+    goTo("Messages");
+    topCard()->open(std::make_unique<WebviewSub>("Open", "", WebviewSub::Kind::Web, services()));
+    EXPECT_TRUE(screen.lacks("footBand"));
+
+    change("DELETE FROM MobilePages WHERE MobilePageID = 'Messages'");
+    back();
+
+    EXPECT_TRUE(screen.shows("footBand"));
+    EXPECT_EQ(page(), "ShowInfo");
+    swipeLeft();
+    EXPECT_EQ(page(), "About");
+    back();
+    EXPECT_EQ(page(), "Home");
+}
+
+TEST_F(CardDeck, WithoutCardsThereIsStillAHeaderAndTheMenu)
+{
+    arrange("UPDATE MobilePages SET IsCardDeck = 0");
+    start();
+    pickFromMenu("Help");
+    EXPECT_TRUE(screen.shows("OK"));
+}
+
+TEST_F(GuideTest, ASearchHoldsTheDeckAndThePlannersLinksFallBackToTheKeywordSearch)
+{
+    arrange("DELETE FROM MobilePages WHERE MobilePageID = 'SessSearchLand'");
+    start();
+    services().routes.changeCard("VeltoConfEmpty");
+    screen.settle();
+    EXPECT_EQ(topCard()->myPageID, "KeywordSearch");
+    services().routes.changeCard("VeltoExhEmpty");
+    screen.settle();
+    EXPECT_EQ(topCard()->myPageID, "ExhSearchLand");
+
+    screen.tap("searchField");
+    EXPECT_TRUE(screen.lacks("footBand"));
+    screen.swipe({560, 30}, {80, 30});
+    screen.settle();
+    EXPECT_EQ(topCard()->myPageID, "ExhSearchLand");
+
+    // The search stays behind on its page, and must not hold the deck from there.
+    back();
+    EXPECT_EQ(topCard()->myPageID, "Home");
+    EXPECT_TRUE(screen.shows("footBand"));
+}
+
+TEST_F(DeckTour, HomeAndMenu)
+{
+    start();
+    ASSERT_TRUE(screen.shows("banner"));
+    saveShot("deck-home");
+    screen.tap("menuButton");
+    saveShot("deck-menu");
+}

@@ -1,0 +1,115 @@
+#include "globals/AppConfig.h"
+#include "server/DemoAccount.h"
+#include "support/Testing.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <SQLiteCpp/Database.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+/// The programs as a user starts them, worked through the display's own mouse and keyboard.
+struct Program : testing::Test
+{
+    ~Program() override
+    {
+        for (QProcess* process : {&guide, &server}) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+
+    QString startServer()
+    {
+        server.start(buildDir().filePath("demo-server"),
+                     {"--port", "0", "--state", folder.filePath("server")});
+        EXPECT_TRUE(waitFor([this] { return server.canReadLine(); }));
+        return QString(server.readLine()).trimmed().section(' ', -1);
+    }
+
+    void startGuide(const QStringList& options)
+    {
+        guide.start(buildDir().filePath("show-guide"),
+                    QStringList{"--storage", folder.filePath("storage")} + options);
+    }
+
+    /// The exit status, or -1 for a crash or a program that does not end.
+    int exitStatus()
+    {
+        const bool hasEnded = waitFor([this] { return guide.state() == QProcess::NotRunning; });
+        return hasEnded && guide.exitStatus() == QProcess::NormalExit ? guide.exitCode() : -1;
+    }
+
+    static void input(const QString& commands)
+    {
+        ASSERT_EQ(QProcess::execute("xdotool", commands.split(' ')), 0);
+    }
+
+    /// The window has the top left corner of the display to itself.
+    static bool waitForColour(QPoint point, const std::function<bool(QColor)>& isMeant)
+    {
+        return waitFor([&] {
+            const QPixmap pixel = QGuiApplication::primaryScreen()->grabWindow(0, point.x(), point.y(), 1, 1);
+            return isMeant(pixel.toImage().pixelColor(0, 0));
+        });
+    }
+
+    QTemporaryDir folder;
+    QProcess server;
+    QProcess guide;
+};
+
+} // namespace
+
+TEST_F(Program, ANewVisitorSignsInAndLeavesByTheBackKey)
+{
+    const QPoint middleLeft(80, 568);
+    const QPoint skipButton(80, 1085);
+    const auto isWhite = [](QColor colour) { return colour == Qt::white; };
+    const auto isBlue = [](QColor colour) {
+        return colour.blue() > colour.green() + 25 && colour.blue() > 95;
+    };
+    const auto isTeal = [](QColor colour) { return colour.green() > 120 && colour.red() < 40; };
+
+    startGuide({"--screen", "640x1136", "--server", startServer()});
+    ASSERT_TRUE(waitForColour(skipButton, isBlue)) << "The sign-in stands, dimmed";
+    ASSERT_TRUE(waitForColour(middleLeft, isWhite)) << "The staging notice lies over it";
+    input("mousemove 500 376 key Return");
+    ASSERT_TRUE(waitForColour(middleLeft, isTeal));
+    input("click 1 type " + DemoAccount::Email + '\t' + DemoAccount::Password);
+    input("key Return");
+
+    const auto hasSynchronised = [this] {
+        const QString path = folder.filePath("storage/" + AppConfig::stagingDatabase);
+        SQLite::Database show(path.toStdString(), SQLite::OPEN_READONLY, 5000);
+        return show.execAndGet("SELECT count(*) FROM MyExhibitors").getInt() > 0;
+    };
+    ASSERT_TRUE(waitFor(hasSynchronised));
+
+    // The first presses are spent on the sign-in sliding away and on the help overlay.
+    EXPECT_TRUE(waitFor([this] {
+        input("key Escape");
+        return guide.state() == QProcess::NotRunning;
+    }));
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_EQ(guide.readAllStandardError(), "");
+}
+
+TEST_F(Program, HelpAndMistakesEndItAtOnce)
+{
+    startGuide({"--help"});
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_THAT(guide.readAllStandardOutput().toStdString(), HasSubstr("--screen WxH"));
+
+    QFile(folder.filePath(AppConfig::productionDatabase)).open(QIODevice::WriteOnly);
+    startGuide({"--package", folder.path(), "--server", "http://127.0.0.1:1"});
+    EXPECT_EQ(exitStatus(), 2);
+    EXPECT_EQ(guide.readAllStandardError(), "show-guide: A production package takes no --server.\n");
+}

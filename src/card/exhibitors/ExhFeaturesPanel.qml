@@ -10,6 +10,7 @@ Column {
     id: panel
 
     required property ExhDetailFeatures features
+    readonly property bool showsFeature: features.phase === ExhDetailFeatures.Shown
     readonly property real gap: 10 * Theme.scale
 
     visible: features.phase !== ExhDetailFeatures.Unused
@@ -42,7 +43,7 @@ Column {
         // What stands below the panel stays in its place while the next feature loads.
         Binding on height {
             when: panel.features.isPending || panel.features.phase !== ExhDetailFeatures.Loading
-            value: Math.max(area.height, content.visible ? content.height : 0)
+            value: Math.max(area.height, panel.showsFeature ? content.height : 0)
             restoreMode: Binding.RestoreNone
         }
 
@@ -50,7 +51,7 @@ Column {
             id: area
             width: parent.width
             height: width * 330 / 478
-            visible: !content.visible
+            visible: !panel.showsFeature
             color: "#DDDDDD"
 
             Label {
@@ -63,7 +64,7 @@ Column {
         Column {
             id: content
             width: parent.width
-            visible: panel.features.phase === ExhDetailFeatures.Shown
+            visible: panel.showsFeature
 
             Picture {
                 objectName: "featurePicture"

@@ -147,6 +147,22 @@ TEST_F(ExhibitorDetail, ALatePictureDoesNotShowWithTheNextFeature)
     EXPECT_FALSE(screen.find("featurePicture"));
 }
 
+TEST_F(ExhibitorDetail, DetailsComeBackWhereTheyWereLeftWithThePanelsClosed)
+{
+    start();
+    openExhibitor("1001");
+    screen.tap("EXHIBITOR PRODUCTS");
+    const QRectF place = sceneRect(screen.reach("EXHIBITOR PRODUCTS"));
+
+    screen.tap("Actions");
+    screen.settle();
+    screen.tap("Details");
+    screen.settle();
+
+    EXPECT_EQ(sceneRect(screen.find("EXHIBITOR PRODUCTS")), place);
+    EXPECT_FALSE(isOpen("EXHIBITOR PRODUCTS"));
+}
+
 TEST_F(ExhibitorDetailTour, Details)
 {
     start(Visitor::SignedIn);

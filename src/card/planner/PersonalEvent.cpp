@@ -3,7 +3,6 @@
 #include "card/base/Services.h"
 #include "globals/AppState.h"
 #include "models/DBModel.h"
-#include "platform/Platform.h"
 #include "remote/RemotingQueue.h"
 
 namespace {
@@ -59,15 +58,4 @@ Request<bool> removeEvent(const QString& eventID, Services& services)
         return services.model.removePersonalEvent(services.state.myRegID, eventID);
     };
     return writeOnceAccepted(services.remote.RemoveUserEvent(eventID), services.model, write);
-}
-
-void tellConnectionError(Services& services)
-{
-    services.platform.dialogs.tell(
-        "Connection Error", "Could not complete action due to network connection problems. Try again later.");
-}
-
-void tellSuccess(const QString& message, Services& services, QObject* owner, std::function<void()> dismissed)
-{
-    services.platform.dialogs.ask({"Success!", message, {"Dismiss"}}, owner, std::move(dismissed));
 }

@@ -22,8 +22,3 @@ struct PersonalEvent
 Request<bool> addEvent(const PersonalEvent& event, Services& services);
 Request<bool> updateEvent(const QString& eventID, const PersonalEvent& event, Services& services);
 Request<bool> removeEvent(const QString& eventID, Services& services);
-
-/// Tells the visitor that a change did not reach the server.
-void tellConnectionError(Services& services);
-/// Tells the visitor of a change that was made, and runs \a dismissed unless \a owner is gone by then.
-void tellSuccess(const QString& message, Services& services, QObject* owner, std::function<void()> dismissed);

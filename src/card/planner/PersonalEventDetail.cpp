@@ -1,5 +1,6 @@
 #include "card/planner/PersonalEventDetail.h"
 
+#include "card/common/OutcomeDialogs.h"
 #include "card/planner/PersonalEventPop.h"
 #include "card/planner/PlannerRows.h"
 #include "models/DBModel.h"

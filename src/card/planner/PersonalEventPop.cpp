@@ -1,5 +1,6 @@
 #include "card/planner/PersonalEventPop.h"
 
+#include "card/common/OutcomeDialogs.h"
 #include "models/DBModel.h"
 
 PersonalEventPop::PersonalEventPop(const QString& title, QString eventID, Services& services,

@@ -1,6 +1,7 @@
 import QtQuick
 import Guide.Card
 import Guide.Planner
+import Guide.Renderer
 import Guide.Theme
 
 CardFrame {
@@ -33,17 +34,9 @@ CardFrame {
         visible: view.card.hasVisitor
         spacing: 30
 
-        Rectangle {
+        SectionBar {
             width: parent.width
-            height: 60 * Theme.scale
-            color: "#AAAAAA"
-
-            Label {
-                x: view.margin
-                anchors.verticalCenter: parent.verticalCenter
-                styleName: "confDetailTitle"
-                text: "DETAILS"
-            }
+            title: "DETAILS"
         }
         Detail {
             label: "Name:"

@@ -1,7 +1,7 @@
 #include "card/programme/SurveySubCard.h"
 
+#include "card/common/OutcomeDialogs.h"
 #include "models/DBModel.h"
-#include "platform/Platform.h"
 #include "remote/RemotingQueue.h"
 
 SurveySubCard::SurveySubCard(QString scheduleID, Services& services)
@@ -31,11 +31,9 @@ void SurveySubCard::initComplete()
 
 void SurveySubCard::replyHandler(const RemotingEvent& reply)
 {
-    Dialogs& dialogs = services().platform.dialogs;
     if (reply.isError()) {
         m_submission.hasFailed = true;
-        dialogs.tell("Connection Error",
-                     "Could not complete action due to network connection problems. Try again later.");
+        tellConnectionError(services());
     }
     if (++m_submission.settled < m_submission.answers.size())
         return;
@@ -45,7 +43,7 @@ void SurveySubCard::replyHandler(const RemotingEvent& reply)
     }
 
     model().insertSurveyAnswers(m_submission.answers);
-    dialogs.ask({"Success!", "Your survey has been submitted. Thank you for your time.", {"Dismiss"}}, this,
+    tellSuccess("Your survey has been submitted. Thank you for your time.", services(), this,
                 [this] { emit backBtnPressed(); });
 }
 

@@ -193,6 +193,7 @@ TEST_F(PersonalEventsTour, Form)
 TEST_F(PersonalEventsTour, AnEventThatHasGone)
 {
     screen.tap(Dinner);
+    ASSERT_TRUE(screen.shows("DATE"));
     saveShot("planner-event");
     sql("DELETE FROM UserEvents");
     screen.tap("Edit Event");

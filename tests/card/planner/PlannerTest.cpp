@@ -101,8 +101,8 @@ TEST_F(Planner, TheSortAndTheDayOutlastAVisitToAnotherPage)
     pick("plannerDay", Thursday);
     EXPECT_THAT(listed({Meeting, Dinner}), ElementsAre(Dinner));
 
-    topCard()->hideContent();
-    topCard()->showContent();
+    goTo("Home");
+    goTo("VeltoLand");
     EXPECT_EQ(exhibitors(), byBooth);
     screen.tap("Calendar");
     EXPECT_THAT(listed({Thursday, Meeting, Dinner}), ElementsAre(Thursday, Dinner));
@@ -116,6 +116,40 @@ TEST_F(Planner, ASynchronisationRefreshesTheCalendarUnderTheVisitorsEyes)
     sql("UPDATE UserEvents SET Subject = 'Team supper'");
     synchronise();
     EXPECT_TRUE(screen.shows("Team supper"));
+}
+
+TEST_F(Planner, WhatIsRemovedOnItsOwnCardHasLeftThePlannerOnReturn)
+{
+    visit();
+    screen.tap(Cafe);
+    screen.tap("Actions");
+    screen.tap("Remove From Velto Planner");
+    back();
+    EXPECT_THAT(exhibitors(), ElementsAre(Harrow, Etincelle));
+
+    screen.tap("Calendar");
+    screen.tap(Session);
+    screen.tap("Remove from Velto Planner");
+    back();
+    EXPECT_THAT(listed({Session, Dinner}), ElementsAre(Dinner));
+}
+
+TEST_F(Planner, OnlyTheCalendarOpensAnExhibitorWithTheAppointmentsTimes)
+{
+    const QString times = "You have an appointment on Wednesday, Oct 19 from 2:00 PM - 2:30 PM";
+    visit();
+    screen.tap("Calendar");
+    screen.tap(Meeting);
+    EXPECT_TRUE(screen.shows(times));
+    back();
+    EXPECT_TRUE(screen.shows("Sort: A-Z"));
+
+    open(std::make_unique<ApptDetailSub>("Appointment", "1", services()));
+    screen.tap("View Exhibitor");
+    EXPECT_TRUE(screen.shows("CONTACT US"));
+    EXPECT_TRUE(screen.lacks(times));
+    back();
+    EXPECT_TRUE(screen.shows("View Exhibitor"));
 }
 
 TEST_F(Planner, AnAppointmentThatHasGoneIsExplained)

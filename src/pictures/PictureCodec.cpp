@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int MaxSide = 16384;
+constexpr int MaxSide = 32767;
 constexpr qint64 MaxPixels = 32 * 1024 * 1024;
 
 bool isReasonable(QSize size)

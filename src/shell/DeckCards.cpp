@@ -5,6 +5,7 @@
 #include "card/content/MessagesMain.h"
 #include "card/content/TextMain.h"
 #include "card/exhibitors/ExhibitorSearchLandingMain.h"
+#include "card/floorplan/HallsMain.h"
 #include "card/keyword/KeywordSearchMain.h"
 #include "card/planner/VeltoMain.h"
 #include "card/programme/ConferenceSearchLandingMain.h"
@@ -27,6 +28,7 @@ struct DeckCard
 
 const QList<DeckCard> DeckCards{
     {"Landing", "VeltoLand", make<VeltoMain>},
+    {"Landing", "FloorPlan", make<HallsMain>},
     {"Landing", "KeywordSearch", make<KeywordSearchMain>},
     {"Landing", "Messages", make<MessagesMain>},
     {"Drill", "", make<DrillDownMain>},

@@ -7,6 +7,7 @@
 #include "card/exhibitors/ExhibitorFeatSub.h"
 #include "card/exhibitors/ExhibitorListingSub.h"
 #include "card/exhibitors/ExhibitorPavSub.h"
+#include "card/floorplan/FloorSub.h"
 #include "card/programme/ConfDetailSub.h"
 #include "card/programme/ConfListSubs.h"
 
@@ -46,9 +47,9 @@ Routes::Card GuideRoutes::exhibitorListing(const QString& id, ListingType type, 
     return std::make_unique<ExhibitorListingSub>(id, type, m_services, title);
 }
 
-Routes::Card GuideRoutes::floorPlan(const FloorTarget&)
+Routes::Card GuideRoutes::floorPlan(const FloorTarget& target)
 {
-    return nullptr;
+    return std::make_unique<FloorSub>(target, m_services);
 }
 
 Routes::Card GuideRoutes::sessionDetail(const QString& title, const QString& scheduleID)

@@ -53,7 +53,7 @@ TEST_F(AssetManager, SkipsAndNamesWhatItCannotLoad)
     const QList<QUrl> bad{
         QUrl::fromLocalFile(folder.filePath("missing.png")),
         file("cut.png", pictureBytes(Qt::red).left(40)),
-        file("wide.png", pictureBytes(Qt::red, {20000, 1})),
+        file("wide.png", pictureBytes(Qt::red, {40000, 1})),
         file("vector.png", "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>"),
         file("outside.xml", atlasOf("x='7' y='0' width='2' height='2'")),
         file("sheetless.xml", atlasOf("x='0' y='0' width='2' height='2'")),

@@ -1,0 +1,90 @@
+import QtQuick
+import Guide.Common
+import Guide.Floorplan
+import Guide.Pictures
+import Guide.Theme
+
+// Shows a BoothMapView in a card's content area, and hands it the visitor's gestures.
+Item {
+    id: root
+
+    required property BoothMapView map
+    required property real headerHeight
+    // What lies over the top of the content area; the plan is fitted below it.
+    property real topReserve: 0
+
+    anchors.fill: parent
+
+    Binding {
+        root.map.headerHeight: root.headerHeight
+        root.map.topReserve: root.topReserve
+        restoreMode: Binding.RestoreNone
+    }
+
+    TouchSheet {
+        anchors.fill: parent
+        visible: root.map.hasSheet
+        onPanned: movement => root.map.pan(movement)
+        onPinched: (a, b, newA, newB) => root.map.pinch(a, b, newA, newB)
+        onTapped: point => root.map.tap(point)
+        onTouchEnded: root.map.adjustBoothLabels()
+    }
+
+    Picture {
+        id: sheet
+        objectName: "sheet"
+        x: root.map.pose.centre.x - width / 2
+        y: root.map.pose.centre.y - height / 2
+        scale: root.map.pose.scale
+        rotation: root.map.pose.angle
+        opacity: root.map.alpha
+        image: root.map.picture
+        fillMode: Picture.Stretch
+
+        DrawingLayer {
+            objectName: "boothLayer"
+            drawing: root.map.boothShapes
+            sheetScale: sheet.scale
+        }
+        LabelLayer {
+            objectName: "textLayer"
+            lettering: root.map.lettering
+        }
+        CalloutLabel {
+            anchors.bottom: lowerLabel.top
+            mark: root.map.marks.upperLabel
+        }
+        CalloutLabel {
+            id: lowerLabel
+            y: -height - root.map.marks.labelGap
+            mark: root.map.marks.lowerLabel
+        }
+        DrawingLayer {
+            opacity: root.map.marks.line.arrival
+            drawing: root.map.marks.line.drawing
+            sheetScale: sheet.scale
+        }
+        Marker {
+            name: "marker-start"
+            mark: root.map.marks.startMarker
+        }
+        Marker {
+            name: "marker-end"
+            mark: root.map.marks.endMarker
+        }
+    }
+
+    LoopingBar {
+        anchors.centerIn: parent
+        visible: root.map.phase === BoothMapView.Loading
+    }
+    Label {
+        anchors.centerIn: parent
+        width: parent.width - 40 * Theme.scale
+        visible: root.map.phase === BoothMapView.Failed
+        styleName: "exhDetailTitle"
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: "This floor plan is not available."
+    }
+}

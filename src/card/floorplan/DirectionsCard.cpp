@@ -1,0 +1,44 @@
+#include "card/floorplan/DirectionsCard.h"
+
+DirectionsCard::DirectionsCard(Journey journey, Services& services)
+    : BaseMainCard({.title = "Directions", .bgColor = White}, services)
+    , m_journey(std::move(journey))
+    , m_map(services, BoothMapView::PlannerColouring::Off)
+{
+    connect(&m_map, &BoothMapView::mapTSAdded, this, [this] {
+        m_map.zoomFit(0, headroom());
+        m_map.loadBooths();
+    });
+    connect(&m_map, &BoothMapView::mapFadeComplete, this, [this] {
+        showMarks();
+        m_map.settleToFit();
+        setReady(true);
+    });
+    connect(&m_map, &BoothMapView::phaseChanged, this, [this] {
+        if (m_map.phase() == BoothMapView::Phase::Failed)
+            setReady(true);
+    });
+}
+
+QString DirectionsCard::headline() const
+{
+    return "Find " + m_journey.destinationName + " in Booth " + m_journey.destinationBooth + '.';
+}
+
+void DirectionsCard::setReady(bool isReady)
+{
+    m_isReady = isReady;
+    emit progressed();
+}
+
+std::optional<QPointF> DirectionsCard::centreOf(const QString& booth) const
+{
+    const Booth* drawn = m_map.booth(booth);
+    return drawn ? std::optional(drawn->centre()) : std::nullopt;
+}
+
+void DirectionsCard::dropMarker(Mark* marker, std::optional<QPointF> point, int delayMs)
+{
+    if (point)
+        marker->show({.point = *point}, delayMs);
+}

@@ -16,8 +16,12 @@ int main(int argc, char* argv[])
 
     const QStringList known = Figure::all().keys();
     const QStringList named = QGuiApplication::arguments().mid(1);
-    int status = EXIT_SUCCESS;
+    if (named.contains("--list")) {
+        std::puts(qPrintable(known.join('\n')));
+        return EXIT_SUCCESS;
+    }
 
+    int status = EXIT_SUCCESS;
     for (const QString& name : named.isEmpty() ? known : named) {
         try {
             const Figure* figure = Figure::all().value(name);

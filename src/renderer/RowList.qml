@@ -27,6 +27,15 @@ ListView {
     pixelAligned: true
     clip: true
 
+    Connections {
+        target: list.model ?? null
+
+        function onRewound() {
+            list.cancelFlick();
+            list.positionViewAtBeginning();
+        }
+    }
+
     T.ScrollIndicator.vertical: ScrollBar {
         id: scrollBar
     }

@@ -34,10 +34,9 @@ QString PlannerList::idAt(int index) const
 void PlannerList::show(Rows rows, Position position)
 {
     m_marksCount = m_card.services().state.isSignedIn();
-    if (position == Position::Kept)
-        reload(std::move(rows));
-    else
-        reset(std::move(rows));
+    reload(std::move(rows));
+    if (position == Position::Top)
+        emit rewound();
 }
 
 void PlannerList::toggle(int index)

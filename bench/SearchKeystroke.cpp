@@ -20,17 +20,23 @@ constexpr int FewestResults = 2000;
 
 double timeKey(LargeGuide& guide, const ExhibitorList& results, Qt::Key key)
 {
-    bool isListed = false;
-    const QObject owner;
-    QObject::connect(&results, &ExhibitorList::rowsChanged, &owner, [&isListed] { isListed = true; });
-    guide.idle(PauseMs);
-
     QElapsedTimer timer;
+    bool isListed = false;
+    std::optional<double> shownAfter;
+    const QObject owner;
+    guide.idle(PauseMs);
+    QObject::connect(&results, &ExhibitorList::rowsChanged, &owner, [&isListed] { isListed = true; });
+    QObject::connect(&guide.window(), &QQuickWindow::frameSwapped, &owner, [&] {
+        if (isListed && !shownAfter)
+            shownAfter = millisecondsOn(timer);
+    });
+
     timer.start();
     QTest::keyClick(&guide.window(), key);
     guide.runUntil([&isListed] { return isListed; });
-    guide.drawFrame();
-    return millisecondsOn(timer);
+    if (!shownAfter)
+        guide.drawFrame();
+    return shownAfter.value();
 }
 
 double timeBareStatement(LargeGuide& guide, SQLite::Database& database)

@@ -61,8 +61,8 @@ Request<QString> SqlConnection::open(const QString& path, const QString& origina
         }
         try {
             // Only this thread ever uses the connection, so SQLite need not lock it for every value read.
-            m_database =
-                std::make_unique<SQLite::Database>(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, BusyTimeoutMs);
+            m_database = std::make_unique<SQLite::Database>(
+                path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, BusyTimeoutMs);
             return {};
         } catch (const SQLite::Exception& error) {
             qCWarning(lcSql) << "Cannot open" << path << error.what();

@@ -35,7 +35,8 @@ public:
 
 signals:
     void rowsChanged();
-    /// Sends lists back to their top. With reload(), it does what reset() does without building their rows anew.
+    /// Sends lists back to their top. With reload(), it does what reset() does without building their rows
+    /// anew.
     void rewound();
 
 private:

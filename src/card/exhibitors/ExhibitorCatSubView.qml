@@ -5,6 +5,7 @@ import Guide.Exhibitors
 
 CardFrame {
     id: view
+
     required property ExhibitorCatSub card
 
     Column {

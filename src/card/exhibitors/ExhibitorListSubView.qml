@@ -3,6 +3,7 @@ import Guide.Exhibitors
 
 CardFrame {
     id: view
+
     required property ExhibitorListSub card
 
     ExhibitorRows {

@@ -5,26 +5,19 @@
 ConfListSub::ConfListSub(Criterion criterion, const QString& title, Services& services, QString preselection)
     : BaseMainCard(Frame{.title = title}, services)
     , m_criterion(std::move(criterion))
-    , m_preselection(std::move(preselection))
+    , m_picker({m_criterion.labelField, m_criterion.prompt, std::move(preselection)})
     , m_sessions(*this, m_criterion.dateLine)
 {
+    connect(&m_picker, &Picker::chosen, this, &ConfListSub::choiceSelected);
     connect(&m_sessions, &SessionList::detailClosed, this, &ConfListSub::updateSearchResults);
-}
-
-void ConfListSub::choose(int index)
-{
-    m_chosen = index;
-    emit chosenChanged();
-    m_sessions.reset();
-    updateSearchResults();
 }
 
 void ConfListSub::updateSearchResults()
 {
-    const QString key = m_choices.text(m_chosen, m_criterion.keyField);
-    std::invoke(m_criterion.getSessions, model(), key).then(m_listing.renew(), [this](const Rows& sessions) {
-        m_sessions.showSessions(sessions, PlannerList::Position::Kept);
-    });
+    std::invoke(m_criterion.getSessions, model(), m_chosenKey)
+        .then(m_listing.renew(), [this](const Rows& sessions) {
+            m_sessions.showSessions(sessions, PlannerList::Position::Kept);
+        });
 }
 
 void ConfListSub::updateData()
@@ -36,14 +29,12 @@ void ConfListSub::showChoices(Rows choices)
 {
     for (Row& choice : choices)
         addLabel(choice);
-    m_choices.reset(std::move(choices));
+    m_picker.offer(std::move(choices));
+}
 
-    if (m_preselection.isEmpty())
-        return;
-    for (int index = m_choices.count() - 1; index >= 0; --index) {
-        if (m_choices.text(index, m_criterion.labelField) == m_preselection) {
-            choose(index);
-            return;
-        }
-    }
+void ConfListSub::choiceSelected(const Row& choice)
+{
+    m_chosenKey = choice.text(m_criterion.keyField);
+    m_sessions.reset();
+    updateSearchResults();
 }

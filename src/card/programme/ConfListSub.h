@@ -1,6 +1,7 @@
 #pragma once
 
 #include "card/base/BaseMainCard.h"
+#include "card/common/Picker.h"
 #include "card/programme/SessionList.h"
 #include "globals/Request.h"
 
@@ -10,10 +11,7 @@ class ConfListSub : public BaseMainCard
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its opener")
-    Q_PROPERTY(QString prompt READ prompt CONSTANT)
-    Q_PROPERTY(QString labelField READ labelField CONSTANT)
-    Q_PROPERTY(RowListModel* choices READ choices CONSTANT)
-    Q_PROPERTY(int chosen MEMBER m_chosen NOTIFY chosenChanged)
+    Q_PROPERTY(Picker* picker READ picker CONSTANT)
     Q_PROPERTY(SessionList* sessions READ sessions CONSTANT)
 
 public:
@@ -29,12 +27,9 @@ public:
         SessionList::DateLine dateLine = SessionList::DateLine::DayAndTimes;
     };
 
-    QString prompt() const { return m_criterion.prompt; }
-    QString labelField() const { return m_criterion.labelField; }
-    RowListModel* choices() { return &m_choices; }
+    Picker* picker() { return &m_picker; }
     SessionList* sessions() { return &m_sessions; }
 
-    Q_INVOKABLE void choose(int index);
     /// Reads the sessions of the current choice again.
     void updateSearchResults();
 
@@ -44,19 +39,17 @@ protected:
     /// \a preselection is the label of the choice to make at once; empty for none.
     ConfListSub(Criterion criterion, const QString& title, Services& services, QString preselection);
 
+    const QString& labelField() const { return m_picker.labelField(); }
     /// Gives a choice its label, if the database does not.
     virtual void addLabel(Row&) const {}
 
-signals:
-    void chosenChanged();
-
 private:
     void showChoices(Rows choices);
+    void choiceSelected(const Row& choice);
 
     Criterion m_criterion;
-    QString m_preselection;
-    RowListModel m_choices;
-    int m_chosen = -1;
+    Picker m_picker;
+    QString m_chosenKey;
     SessionList m_sessions;
     Interest m_listing;
 };

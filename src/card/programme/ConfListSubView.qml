@@ -1,26 +1,21 @@
 import QtQuick
 import Guide.Card
+import Guide.Common
 import Guide.Programme
-import Guide.Renderer
 
 CardFrame {
     id: view
 
     required property ConfListSub card
 
-    PickerList {
-        id: picker
+    PickerButton {
+        id: choice
         objectName: "picker"
-        width: parent.width
-        model: view.card.choices
-        labelField: view.card.labelField
-        prompt: view.card.prompt
-        currentIndex: view.card.chosen
-        onPicked: index => view.card.choose(index)
+        picker: view.card.picker
     }
     SessionRows {
         anchors.fill: parent
-        anchors.topMargin: picker.height
+        anchors.topMargin: choice.height
         sessions: view.card.sessions
     }
 }

@@ -50,6 +50,20 @@ TEST_F(ExhibitorSearch, OneLetterBeginsANameAndMoreStandAnywhereInIt)
     EXPECT_THAT(listed(), ElementsAre(Others, "O'Harrow's Stone & Slate"));
 }
 
+TEST_F(ExhibitorSearch, TheResultsOfANewTextBeginAtTheirTop)
+{
+    arrange("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 90) "
+            "INSERT INTO Exhibitors (ExhID, ExhName, SortName) SELECT i, 'Yard ' || i, 'Yard ' || i FROM n");
+    searchFor("yar");
+    for (const QString more : {"d", " 1"}) {
+        screen.reach("exhibitorRows")->setProperty("contentY", 4000);
+        ASSERT_FALSE(screen.texts().contains("Yard 10"));
+        screen.type(more);
+        waitForQuiet();
+        EXPECT_THAT(screen.texts(), testing::IsSupersetOf({Others, QString("Yard 10")}));
+    }
+}
+
 TEST_F(ExhibitorSearch, HeadersAndNoResultsTakeNoTapsAndHaveNoStar)
 {
     searchFor("zzz", Visitor::SignedIn);

@@ -31,6 +31,20 @@ TEST_F(ExhibitorDetail, ShowsTheAppointmentAndTheBoothsAndRecordsTheVisit)
                 ElementsAre("1001"));
 }
 
+TEST_F(ExhibitorDetail, ABoothButtonOpensThePlanOfThatBoothsHall)
+{
+    start();
+    openExhibitor("1001");
+
+    screen.tap("View: C3002");
+    EXPECT_TRUE(screen.shows("Hearth Hall (C)"));
+    waitForQuiet();
+    back();
+
+    screen.tap("Actions");
+    EXPECT_TRUE(screen.shows("Log In to Velto Planner"));
+}
+
 TEST_F(ExhibitorDetail, AnExhibitorThatIsGoneGetsAMessageAndNoActions)
 {
     start(Visitor::SignedIn);

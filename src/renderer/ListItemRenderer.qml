@@ -73,7 +73,8 @@ T.AbstractButton {
         id: secondLine
         anchors.top: label.bottom
         x: label.x
-        width: label.width
+        // A date line needs nearly the whole row, and the star has a margin of its own.
+        width: label.width + (row.record.hasStar ? row.gap : 0)
         text: row.record.text(row.secondLineField)
         html: label.html
         format: Theme.format(row.look.secondLineFormat)

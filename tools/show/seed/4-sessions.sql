@@ -5,8 +5,8 @@ INSERT INTO Sessions (ScheduleID, SessionTitle, SessionDate, StartTime, EndTime,
     (501, 'Opening Keynote: The Garden as a Room',
      '2016-10-19 00:00:00', '2016-10-19 08:30:00', '2016-10-19 09:30:00',
      'Keynote', 1, 'B', 'Garden Stage', '$25, breakfast included', 1, 1, NULL,
-     '<p>Walls, a ceiling, a hearth: the best gardens are planned like houses.</p><p><b>Marisol Everbright</b> and
-      her guests show how &ndash; and what it means for your business.</p>'),
+     '<p>Walls, a ceiling, a hearth: the best gardens are planned like houses.</p>
+      <p><b>Marisol Everbright</b> and her guests show how &ndash; and what it means for your business.</p>'),
     (502, 'Quiet Hour', '2016-10-21 00:00:00', '2016-10-21 08:00:00', '2016-10-21 09:00:00',
      NULL, NULL, NULL, NULL, NULL, 0, 0, NULL, NULL),
     (503, 'Lighting After Dark', '2016-10-20 00:00:00', '2016-10-20 18:30:00', '2016-10-20 20:00:00',

@@ -161,6 +161,19 @@ TEST_F(SessionDetail, HandoutsAndOutsideSurveysOpenInTheWebView)
     }
 }
 
+TEST_F(SessionDetail, TheLocationIsPointedAtOnItsHallsPlan)
+{
+    start();
+    openSession("501");
+    screen.tap("View Location: Garden Stage");
+    EXPECT_TRUE(screen.shows("Get Directions"));
+    EXPECT_EQ(topCard()->myPageTitle(), "Garden Hall (B)");
+    EXPECT_TRUE(screen.shows("Garden Stage"));
+
+    back();
+    EXPECT_EQ(topCard()->myPageTitle(), Keynote);
+}
+
 TEST(SurveyAddress, TheSessionIsAddedToAnyQueryThatTheLinkHas)
 {
     EXPECT_EQ(surveyAddress("https://example.org/s", "503", ""),

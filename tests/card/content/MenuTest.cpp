@@ -1,0 +1,151 @@
+#include "card/content/DrillDownMenu.h"
+
+#include "card/common/WebviewSub.h"
+#include "globals/AppState.h"
+#include "pictures/MyAssetManager.h"
+#include "support/TestGuide.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+
+namespace {
+
+struct Menu : GuideTest
+{
+    /// Puts entries at the top of a page: Display, Type, LinkCardID, LinkTargetID and LinkName of each.
+    void addEntries(const QString& pageID, const QString& values)
+    {
+        arrange(QString("INSERT INTO MobileDrillItems "
+                        "(MobilePageID, DisplayOrder, Display, Type, LinkCardID, LinkTargetID, LinkName) "
+                        "SELECT '%1', 0, * FROM (VALUES %2)")
+                    .arg(pageID, values));
+    }
+
+    void follow(const QStringList& entries)
+    {
+        for (const QString& entry : entries) {
+            screen.tap(entry);
+            // An entry may be looked up before its card slides in, and that card reads once it is in place.
+            waitForQuiet();
+            waitForQuiet();
+        }
+    }
+
+    QString title() const { return topCard()->myPageTitle(); }
+};
+
+using MenuTour = Menu;
+
+} // namespace
+
+TEST_F(Menu, NestedMenusCloseOneAtATimeAndKeepTheirEntries)
+{
+    addEntries("Explore", "('Once More', 'Drill', 'Explore', '', '')");
+    start();
+    fakes.analytics.events.clear();
+    follow({"Show Highlights", "More to Explore", "Once More", "Education Picks"});
+    EXPECT_TRUE(screen.shows("The Design Track"));
+
+    for (const QString entry : {"Lighting", "Lighting", "Pergolas & Gazebos", "Find Exhibitors"}) {
+        back();
+        EXPECT_TRUE(screen.shows(entry));
+    }
+    waitForQuiet();
+    EXPECT_FALSE(fakes.device.hasExited);
+    EXPECT_THAT(fakes.analytics.events, ElementsAre("Drill Card View: Highlights", "Drill Card View: Explore",
+                                                    "Drill Card View: Explore", "Drill Card View: Picks"));
+}
+
+TEST_F(Menu, AnEntryThatLeadsNowhereOpensNothing)
+{
+    addEntries("ShowInfo",
+               "('Odd type', 'Hologram', '', '', ''), ('Odd list', 'SubCard', 'Web', '', ''), "
+               "('No text', 'SubCard', 'Text', 'Services', 'Gone'), ('No hall', 'Hall', 'Z', '1', ''), "
+               "('No page', 'Card', 'Gone', '', ''), ('No exhibitor', 'ExhDetailSub', '', '9', 'X'), "
+               "('No session', 'ConfDetailSub', '', '9', 'X')");
+    start();
+    goTo("ShowInfo");
+    for (const QString entry :
+         {"Odd type", "Odd list", "No text", "No hall", "No page", "No exhibitor", "No session"}) {
+        follow({entry});
+        EXPECT_EQ(title(), "Show Information") << entry;
+    }
+    follow({"Visitor Services"});
+    EXPECT_TRUE(screen.shows("First Aid"));
+}
+
+TEST_F(Menu, ANestedMenuCanMoveTheDeck)
+{
+    addEntries("Highlights", "('To the News', 'Card', 'Messages', '', '')");
+    start();
+    follow({"Show Highlights", "To the News"});
+    EXPECT_EQ(topCard()->myPageID, "Messages");
+    EXPECT_TRUE(screen.shows("footBand"));
+}
+
+TEST_F(Menu, TextAndWebEntriesHandTheirContentToTheWebView)
+{
+    const struct
+    {
+        QString entry, title, content;
+        bool isWeb;
+    } cases[]{{"Show Hours", "Show Hours", "<h2>Exhibit halls</h2>", false},
+              {"Wi-Fi", "Wi-Fi & Charging", "TOLV-Guest", false},
+              {"Travel & Hotels", "Travel & Hotels", server.url() + "/pages/travel.html", true}};
+
+    start();
+    goTo("ShowInfo");
+    for (const auto& [entry, expectedTitle, content, isWeb] : cases) {
+        screen.tap(entry);
+        ASSERT_TRUE(waitFor([this] { return qobject_cast<WebviewSub*>(topCard()); })) << entry;
+        const WebContent* page = static_cast<WebviewSub*>(topCard())->content();
+        EXPECT_EQ(title(), expectedTitle);
+        EXPECT_TRUE(page->property("html").toString().contains(content)) << entry;
+        EXPECT_EQ(page->property("isWeb"), isWeb) << entry;
+        back();
+    }
+}
+
+TEST_F(Menu, ASynchronisationChangesTheEntriesOnShow)
+{
+    start();
+    goTo("ShowInfo");
+    server.queueChanges({{"INSERT", "MobileDrillItems", "(MobilePageID, DisplayOrder, Display)",
+                          "'ShowInfo', 0, 'Shuttles'", ""},
+                         {"UPDATE", "MobileDrillItems", "Display = 'Opening Times'", "Display", "Show Hours"},
+                         {"DELETE", "MobileDrillItems", "", "Display", "Travel & Hotels"}});
+    synchronise();
+
+    const Rows& entries = static_cast<DrillDownMenu*>(topCard())->entries()->rows();
+    EXPECT_THAT(column(entries, "Display").first(3),
+                ElementsAre("Shuttles", "Opening Times", "Visitor Services"));
+    EXPECT_TRUE(screen.shows("Opening Times"));
+}
+
+TEST_F(Menu, ThePictureLoadOfANestedMenuOutlivesIt)
+{
+    start();
+    ASSERT_TRUE(waitFor([this] { return !services().state.isLoadingQueue; }));
+    sql("UPDATE MobileDrillItems SET Image = 'missing.jpg' WHERE Display = 'More to Explore'");
+    server.setFault(DemoServer::Fault::Stall, "missing.jpg");
+    follow({"Show Highlights"});
+    EXPECT_TRUE(services().state.isLoadingQueue);
+
+    back();
+    server.release();
+    EXPECT_TRUE(waitFor([this] { return !services().state.isLoadingQueue; }));
+    EXPECT_THAT(server.requestedPaths(), Contains("/zel_shared/tolv16/images/missing.jpg"));
+}
+
+TEST_F(MenuTour, WithAndWithoutPictures)
+{
+    start();
+    ASSERT_TRUE(waitFor([this] { return services().assets.hasTexture("garden-chair"); }));
+    saveShot("menu-pictures");
+    follow({"Show Highlights"});
+    saveShot("menu-nested-pictures");
+    follow({"More to Explore"});
+    saveShot("menu-nested-plain");
+    goTo("ShowInfo");
+    saveShot("menu-plain");
+}

@@ -1,0 +1,188 @@
+#include "card/keyword/KeywordSearchMain.h"
+
+#include "card/keyword/KeywordSearchResultsSub.h"
+#include "models/DBModel.h"
+#include "support/TestGuide.h"
+
+#include <QScopeGuard>
+#include <QSemaphore>
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct KeywordSearch : GuideTest
+{
+    void begin(Visitor visitor = Visitor::Guest)
+    {
+        start(visitor);
+        goTo("KeywordSearch");
+        fakes.analytics.events.clear();
+    }
+
+    void search(const QString& keyword)
+    {
+        screen.tap("searchField");
+        screen.type(keyword);
+        screen.tap("Search");
+        waitForQuiet();
+    }
+
+    void openGroup(const QString& label)
+    {
+        screen.tap(label);
+        screen.settle();
+        waitForQuiet();
+    }
+
+    void openResults(const QString& command, const QString& searchText)
+    {
+        open(std::make_unique<KeywordSearchResultsSub>("Results", command, searchText, services()));
+    }
+
+    PlannerList& results() const { return *static_cast<KeywordSearchResultsSub*>(topCard())->results(); }
+    QStringList labels() const { return column(results().rows(), results().labelField()); }
+};
+
+using KeywordSearchTour = KeywordSearch;
+
+} // namespace
+
+TEST_F(KeywordSearch, ASearchNeedsTwoCharactersTakenAsTyped)
+{
+    begin();
+    search("");
+    EXPECT_TRUE(screen.shows("Search"));
+    search("q");
+    EXPECT_TRUE(screen.shows("Search requires 2 characters minimum."));
+    EXPECT_THAT(fakes.analytics.events, IsEmpty());
+
+    screen.tap("searchField");
+    screen.type(" ");
+    EXPECT_TRUE(screen.lacks("Search requires 2 characters minimum."));
+    screen.key(Qt::Key_Return);
+    waitForQuiet();
+    search("'q");
+    EXPECT_TRUE(screen.shows("No Results"));
+    EXPECT_THAT(fakes.analytics.events, ElementsAre("Keyword Search: q ", "Keyword Search: q 'q"));
+}
+
+TEST_F(KeywordSearch, CancelDropsTheAnswerUnderWay)
+{
+    begin();
+    screen.tap("searchField");
+    screen.type("garden");
+    screen.settle();
+    {
+        const auto gate = std::make_shared<QSemaphore>();
+        const QScopeGuard opening([&gate] { gate->release(); });
+        services().model.sqlConn.run([gate](SQLite::Database&) {
+            gate->acquire();
+            return true;
+        });
+        screen.tap("Search");
+        EXPECT_TRUE(screen.shows("progressBar"));
+        EXPECT_FALSE(screen.find("searchField")->isEnabled());
+        screen.tap("Cancel");
+    }
+    waitForQuiet();
+    EXPECT_TRUE(screen.shows("Featured Exhibitors"));
+    EXPECT_TRUE(screen.shows("footBand"));
+
+    screen.tap(AppConfig::keywordSearchPrompt);
+    EXPECT_TRUE(screen.shows("Search"));
+    EXPECT_FALSE(screen.find("Exhibitors"));
+}
+
+TEST_F(KeywordSearch, TheGroupsStayThroughAVisitAndASynchronisation)
+{
+    begin();
+    search("garden");
+    openGroup("Divisions");
+    screen.tap("Garden & Landscape");
+    screen.settle();
+    EXPECT_EQ(topCard()->myPageTitle(), "Divisions");
+
+    back();
+    synchronise();
+    EXPECT_TRUE(screen.shows("Trade Names"));
+    EXPECT_FALSE(screen.find("footBand"));
+}
+
+TEST_F(KeywordSearch, OnlyExhibitorsAndBoothsWithAFeaturedHitGetHeaderRows)
+{
+    const struct
+    {
+        QString command, searchText;
+        QStringList labels;
+    } cases[]{
+        {"SearchExhibitorsByKeyword",
+         "Tandem Ti%",
+         {"FEATURED EXHIBITORS", "Tandem Timber", "EXHIBITORS", "Tandem Tile"}},
+        {"SearchExhibitorsByKeyword", "Tandem Turf", {"Tandem Turf"}},
+        {"SearchBoothsByKeyword", "Garden Stage", {"FEATURED EXHIBITORS", "Garden Stage"}},
+        {"SearchSessionsByKeyword", "xylophone", {"No Results"}},
+        {"SearchByMagic", "%", {}},
+    };
+
+    arrange("UPDATE Exhibitors SET Slotted = 1 WHERE ExhName = 'Tandem Timber'");
+    begin();
+    for (const auto& [command, searchText, expected] : cases) {
+        openResults(command, searchText);
+        EXPECT_EQ(labels(), expected) << command << ' ' << searchText;
+        back();
+    }
+}
+
+TEST_F(KeywordSearch, EachStarShowsAndChangesThePlanner)
+{
+    const QString exhibitor = "SELECT 1 FROM MyExhibitors WHERE ExhID = '1001'";
+    const struct
+    {
+        QString command, searchText, saved;
+    } cases[]{
+        {"SearchExhibitorsByKeyword", "Alder & Ash%", exhibitor},
+        {"SearchShowFeaturesByKeyword", "A Tour of Our Show Garden", exhibitor},
+        {"SearchExhibitorProductsByKeyword", "Equinox Garden Studio", exhibitor},
+        {"SearchSessionsByKeyword", "Opening Keynote%", "SELECT 1 FROM MySessions WHERE ScheduleID = 501"},
+    };
+
+    begin(Visitor::SignedIn);
+    for (const auto& [command, searchText, saved] : cases) {
+        for (int visit = 0; visit < 2; ++visit) {
+            const bool wasSaved = !sql(saved).isEmpty();
+            openResults(command, searchText);
+            EXPECT_EQ(screen.reach("plannerStar")->property("checked"), wasSaved) << command;
+            screen.tap("plannerStar");
+            EXPECT_EQ(sql(saved).isEmpty(), wasSaved) << command;
+            back();
+        }
+    }
+}
+
+TEST_F(KeywordSearch, AGuestsStarAsksForASignIn)
+{
+    begin();
+    openResults("SearchExhibitorsByKeyword", "Tandem Turf");
+    screen.tap("plannerStar");
+    signIn();
+    EXPECT_FALSE(screen.reach("plannerStar")->property("checked").toBool());
+    EXPECT_THAT(server.calls("AddExhibitorToVelto"), IsEmpty());
+}
+
+TEST_F(KeywordSearchTour, FromTheLandingToTheResults)
+{
+    begin(Visitor::SignedIn);
+    saveShot("keyword-landing");
+    screen.tap("searchField");
+    screen.type("garden");
+    saveShot("keyword-typing");
+    screen.tap("Search");
+    saveShot("keyword-groups");
+    for (const QString group : {"Exhibitors", "Booths", "Categories", "Sessions", "Products"}) {
+        openGroup(group);
+        saveShot("keyword-" + group.toLower());
+        back();
+    }
+}

@@ -17,8 +17,11 @@ const QStringList Keywords{"garden", "pergola", "lumière", "xylophone"};
 
 double search(LargeGuide& guide, KeywordSearchMain& card, const QString& keyword)
 {
-    card.search()->setText({});
-    card.search()->searchFor(keyword);
+    // A refused search comes first, so that no group is listed already.
+    card.search()->setText("?");
+    card.submit();
+    guide.drawFrame();
+    card.search()->setText(keyword);
     guide.idle(50);
 
     QElapsedTimer timer;

@@ -13,8 +13,13 @@ ShowDatabase::ShowDatabase(const QString& path)
     m_database.exec("BEGIN");
     for (const QString& file : filesIn(GUIDE_DATA_DIR "/commands"))
         addCommands(file);
-    for (const QString& file : filesIn(SHOW_SOURCE_DIR "/seed"))
-        m_database.exec(readText(file).replace("{server}", AppConfig::stagingServerURL).toStdString());
+    for (const QString& file : filesIn(SHOW_SOURCE_DIR "/seed")) {
+        // Labels keep line breaks, so a text that is only wrapped in its file must lose them.
+        static const QRegularExpression wrap("\n +");
+        const QString seed =
+            readText(file).replace(wrap, " ").replace("{server}", AppConfig::stagingServerURL);
+        m_database.exec(seed.toStdString());
+    }
 }
 
 void ShowDatabase::addCommands(const QString& file)

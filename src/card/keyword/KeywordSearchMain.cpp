@@ -55,7 +55,8 @@ void KeywordSearchMain::updateData()
 
 void KeywordSearchMain::showGroups(const Rows& groups)
 {
-    m_groups.reset(groups.isEmpty() ? Rows{noResultsRow(GroupLabel)} : groups);
+    // Unlike a reset, this lets the list reuse the row items of the last search.
+    m_groups.reload(groups.isEmpty() ? Rows{noResultsRow(GroupLabel)} : groups);
     setPhase(Phase::Showing);
 }
 

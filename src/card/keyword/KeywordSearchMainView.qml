@@ -30,12 +30,19 @@ CardFrame {
                 period: 750
             },
             RowList {
+                id: groups
                 anchors.fill: parent
                 visible: view.card.phase === KeywordSearchMain.Showing
                 model: view.card.groups
                 kind: RowKind.SearchListItemRenderer
                 labelField: "DisplayText"
                 onPicked: index => view.card.groupSelected(index)
+
+                Connections {
+                    target: view.card.groups
+
+                    function onRowsChanged() { groups.positionViewAtBeginning() }
+                }
             }
         ]
 

@@ -56,6 +56,54 @@ TEST_F(Menu, NestedMenusCloseOneAtATimeAndKeepTheirEntries)
                                                     "Drill Card View: Explore", "Drill Card View: Picks"));
 }
 
+TEST_F(Menu, EachEntryOpensWhatItNamesWithItsChoiceMade)
+{
+    const struct
+    {
+        QString entry, card, title;
+        QStringList shown;
+    } cases[]{
+        {"Featured Exhibitors", "ExhibitorListSub", "Featured Exhibitors", {"Alder & Ash Garden Rooms"}},
+        {"Exhibitors A to Z", "ExhibitorPickerSub", "Exhibitors A to Z", {AppConfig::exhLetterPrompt}},
+        {"Pergolas & Gazebos",
+         "ExhibitorCatSub",
+         "Pergolas & Gazebos",
+         {"Shade & Structures", "Alder & Ash Garden Rooms"}},
+        {"Lighting", "ExhibitorCatSub", "Lighting", {"Café Lumière Lanterns"}},
+        {"Garden Innovations", "ExhibitorPickerSub", "Pavilions", {"Garden Innovations"}},
+        {"Thursday's Sessions", "ConfListSub", "Sessions by Date", {"Thursday, Oct 20"}},
+        {"The Design Track", "ConfListSub", "Sessions by Track", {"Design"}},
+        {"Hands-On Workshops", "ConfListSub", "Sessions by Type", {"Workshop"}},
+        {"Hear Marisol Everbright", "ConfListSub", "Sessions by Speaker", {"Marisol Everbright"}},
+        {"Opening Keynote", "ConfDetailSub", "Opening Keynote: The Garden as a Room", {"Marisol Everbright"}},
+        {"Our Lead Sponsor", "ExhibitorDetailSub", "Alder & Ash Garden Rooms", {"View: C3002"}},
+        {"Visit the Show Garden", "FloorSub", "Garden Hall (B)", {"Alder & Ash Garden Rooms"}},
+        {"Find the Ember Theater", "FloorSub", "Hearth Hall (C)", {"Ember Theater"}},
+    };
+
+    start();
+    for (const auto& [entry, card, expectedTitle, shown] : cases) {
+        SCOPED_TRACE(entry.toStdString());
+        // Each in turn is the one entry of a nested menu.
+        sql(QString("UPDATE MobileDrillItems SET MobilePageID = iif(Display = '%1', 'Trial', 'Rest')")
+                .arg(QString(entry).replace("'", "''")));
+        open(std::make_unique<DrillDownSub>("Trial", "Trial", services()));
+        follow({entry});
+        EXPECT_TRUE(topCard()->inherits(qPrintable(card)));
+        EXPECT_EQ(title(), expectedTitle);
+        for (const QString& text : shown)
+            EXPECT_TRUE(screen.shows(text));
+
+        fakes.analytics.events.clear();
+        back();
+        waitForQuiet();
+        const bool isList = !card.contains("Detail") && card != "FloorSub";
+        EXPECT_EQ(fakes.analytics.events.contains("Drill Card View: Trial"), isList);
+        back();
+    }
+    EXPECT_THAT(texts("SELECT SearchText FROM RecentSearches"), ElementsAre("Alder & Ash Garden Rooms"));
+}
+
 TEST_F(Menu, AnEntryThatLeadsNowhereOpensNothing)
 {
     addEntries("ShowInfo",

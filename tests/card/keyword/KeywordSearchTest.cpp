@@ -29,7 +29,7 @@ struct KeywordSearch : GuideTest
         waitForQuiet();
     }
 
-    void openGroup(const QString& label)
+    void follow(const QString& label)
     {
         screen.tap(label);
         screen.settle();
@@ -95,15 +95,51 @@ TEST_F(KeywordSearch, CancelDropsTheAnswerUnderWay)
     EXPECT_FALSE(screen.find("Exhibitors"));
 }
 
+TEST_F(KeywordSearch, EachGroupListsItsHitsAndOpensWhatTheyName)
+{
+    const QString alder = "Alder & Ash Garden Rooms";
+    const struct
+    {
+        QString group, hit, card, title;
+        /// Shown only if the card was given the right identifier.
+        QString proof;
+    } cases[]{
+        {"Exhibitors", alder, "ExhibitorDetailSub", alder, "View: C3002"},
+        {"Booths", "Garden Stage", "ExhibitorDetailSub", alder, "View: C3002"},
+        {"Halls", "Garden Hall (B)", "ExhibitorListingSub", "Garden Hall (B)", alder},
+        {"Pavilions", "Garden Innovations", "ExhibitorListingSub", "Garden Innovations", alder},
+        {"Divisions", "Garden & Landscape", "KeywordSearchResultsSub", "Divisions", "Garden & Landscape"},
+        {"Show Features", "A Tour of Our Show Garden", "ExhibitorDetailSub", alder, "View: C3002"},
+        {"Show Specials", alder, "ExhibitorDetailSub", alder, "View: C3002"},
+        {"Trade Names", "GardenFrame™", "ExhibitorDetailSub", alder, "View: C3002"},
+        {"Categories", "Garden Furniture", "ExhibitorListingSub", "Garden Furniture", alder},
+        {"Sessions", "Lighting After Dark", "ConfDetailSub", "Lighting After Dark", "Théo D'Arcangel"},
+        {"Products", "Equinox Garden Studio", "ExhibitorDetailSub", alder, "View: C3002"},
+    };
+
+    begin();
+    search("garden");
+    for (const auto& [group, hit, card, title, proof] : cases) {
+        SCOPED_TRACE(group.toStdString());
+        follow(group);
+        follow(hit);
+        EXPECT_TRUE(topCard()->inherits(qPrintable(card)));
+        EXPECT_EQ(topCard()->myPageTitle(), title);
+        EXPECT_TRUE(screen.shows(proof));
+        goTo("KeywordSearch");
+    }
+
+    screen.tap("Cancel");
+    follow("Featured Exhibitors");
+    EXPECT_EQ(topCard()->myPageTitle(), "Featured Exhibitors");
+    EXPECT_TRUE(screen.shows(alder));
+}
+
 TEST_F(KeywordSearch, TheGroupsStayThroughAVisitAndASynchronisation)
 {
     begin();
     search("garden");
-    openGroup("Divisions");
-    screen.tap("Garden & Landscape");
-    screen.settle();
-    EXPECT_EQ(topCard()->myPageTitle(), "Divisions");
-
+    follow("Divisions");
     back();
     synchronise();
     EXPECT_TRUE(screen.shows("Trade Names"));
@@ -181,7 +217,7 @@ TEST_F(KeywordSearchTour, FromTheLandingToTheResults)
     screen.tap("Search");
     saveShot("keyword-groups");
     for (const QString group : {"Exhibitors", "Booths", "Categories", "Sessions", "Products"}) {
-        openGroup(group);
+        follow(group);
         saveShot("keyword-" + group.toLower());
         back();
     }

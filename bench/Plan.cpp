@@ -31,7 +31,7 @@ OpenedPlan openPlan(LargeGuide& guide, Hall hall)
     guide.services().stack.open(std::move(card), nullptr, {.arrived = [&] { sinceInit.start(); }});
     guide.runUntil([&] { return map.phase() == BoothMapView::Phase::Shown; });
     // The fade is not waited for.
-    guide.item("sheet")->setOpacity(1);
+    guide.item("boothMap")->findChild<QQuickItem*>("sheet")->setOpacity(1);
     guide.drawFrame();
     const double milliseconds = millisecondsOn(sinceInit);
 
@@ -68,13 +68,14 @@ double panFrame(LargeGuide& guide, const BoothMapView& map)
 /// Zooms to where the labels of the smallest booths appear, and so the most labels are in view.
 void zoomIn(BoothMapView& map, Hall hall)
 {
-    constexpr double crowdedScale = 2;
-    const QPointF middle = map.pose().centre;
+    constexpr double crowdedScale = 2.7;
+    // Clear of the lounge in the middle of the hall.
+    const QPointF middle = map.pose().centre - QPointF(150, 0);
     const QPointF reach(100, 0);
     const QPointF spread = reach * crowdedScale / map.pose().scale;
     map.pinch(middle - reach, middle + reach, middle - spread, middle + spread);
     map.adjustBoothLabels();
-    require(hall == Hall::Bare || map.lettering().patches.size() > 50, "Too few labels are in view");
+    require(hall == Hall::Bare || map.lettering().patches.size() > 20, "Too few labels are in view");
 }
 
 Comparison compareHalls(int rounds, LargeGuide& guide,

@@ -13,6 +13,7 @@ Item {
     // What lies over the top of the content area; the plan is fitted below it.
     property real topReserve: 0
 
+    objectName: "boothMap"
     anchors.fill: parent
 
     Binding {

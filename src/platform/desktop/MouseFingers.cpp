@@ -22,7 +22,7 @@ MouseFingers::MouseFingers(QWindow& window, bool simulatesMultitouch)
     , m_simulatesMultitouch(simulatesMultitouch)
     , m_touchScreen(new QPointingDevice("mouse fingers", 0x6d66, QInputDevice::DeviceType::TouchScreen,
                                         QPointingDevice::PointerType::Finger,
-                                        QInputDevice::Capability::Position, 2, 0, {}, {}, this))
+                                        QInputDevice::Capability::Position, 3, 0, {}, {}, this))
 {
     QWindowSystemInterface::registerInputDevice(m_touchScreen);
     window.installEventFilter(this);
@@ -84,18 +84,21 @@ void MouseFingers::scrollOrPinch(QWheelEvent& wheel)
         return QList{centre + reach, centre - reach};
     };
     touch(fingers(PinchReach), QEventPoint::Pressed);
-    touch(fingers(PinchReach * zoom), QEventPoint::Updated);
+    const QList spread = fingers(PinchReach * zoom);
+    touch(spread, QEventPoint::Updated);
+    // Qt Quick holds a move back until the next frame, unless a further finger comes down.
+    touch({spread[0], spread[1], spread[0]}, QEventPoint::Pressed, 2);
     // Lifting the fingers would press whatever buttons lie under them.
     QWindowSystemInterface::handleTouchCancelEvent<Delivery>(&m_window, m_touchScreen);
 }
 
-void MouseFingers::touch(const QList<QPointF>& fingers, QEventPoint::State state)
+void MouseFingers::touch(const QList<QPointF>& fingers, QEventPoint::State state, int resting)
 {
     QList<QWindowSystemInterface::TouchPoint> points;
     for (const QPointF finger : fingers) {
         QWindowSystemInterface::TouchPoint point;
         point.id = static_cast<int>(points.size());
-        point.state = state;
+        point.state = point.id < resting ? QEventPoint::Stationary : state;
         point.pressure = state == QEventPoint::Released ? 0 : 1;
         point.area = QRectF(m_window.mapToGlobal(finger), QSizeF(0, 0));
         points.append(point);

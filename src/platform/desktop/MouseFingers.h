@@ -25,7 +25,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void follow(const QMouseEvent& mouse);
     void scrollOrPinch(QWheelEvent& wheel);
-    void touch(const QList<QPointF>& fingers, QEventPoint::State state);
+    /// The first \a resting fingers stay as they are.
+    void touch(const QList<QPointF>& fingers, QEventPoint::State state, int resting = 0);
 
     QWindow& m_window;
     bool m_simulatesMultitouch;

@@ -1,5 +1,6 @@
 #include "card/floorplan/PlanTest.h"
 #include "globals/AppState.h"
+#include "platform/desktop/MouseFingers.h"
 
 #include <QFile>
 #include <QPainter>
@@ -62,6 +63,24 @@ TEST_F(FloorPlan, ThePlanFollowsOneFingerAndWhatLiesBetweenTwo)
     screen.move({{100, 500}, {250, 500}, {400, 500}});
     screen.release({{100, 500}, {250, 500}, {400, 500}});
     EXPECT_EQ(map().pose(), pose);
+}
+
+TEST_F(FloorPlan, TheDesktopsWheelZoomsAboutThePointer)
+{
+    start();
+    openPlan();
+    const MouseFingers mouse(screen.window(), true);
+    const qreal fittedScale = map().pose().scale;
+    const QPointF pointer = placeOf("1004");
+
+    QWheelEvent wheel(pointer, screen.window().mapToGlobal(pointer), {}, {0, 120}, {}, {}, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(&screen.window(), &wheel);
+    waitForQuiet();
+
+    EXPECT_NEAR(map().pose().scale, 1.25 * fittedScale, 0.001);
+    EXPECT_LT(distance(placeOf("1004"), pointer), 1);
+    EXPECT_EQ(hueOf("1004"), "grey");
 }
 
 TEST_F(FloorPlan, LabelsAreFittedWhenATouchEndsAndOnlyThoseInViewAreMade)

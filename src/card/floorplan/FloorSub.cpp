@@ -68,8 +68,8 @@ void FloorSub::leave()
 void FloorSub::mapTSAdded()
 {
     model().getHallBanners(m_target.hallID).then(m_mapAnswers.current(), [this](const Rows& banners) {
-        const bool reservesBanner = m_banner.show(banners) && !offersDirections();
-        m_map.zoomFit(reservesBanner ? BannerAspect * state().stageWidth : 0,
+        const bool hasBanner = m_banner.show(banners);
+        m_map.zoomFit(hasBanner ? BannerAspect * state().stageWidth : 0,
                       m_target.booth.isEmpty() ? 0 : PlanMarks::headroom(2));
         m_map.loadBooths();
     });

@@ -31,21 +31,34 @@ Item {
         onTouchEnded: root.map.adjustBoothLabels()
     }
 
-    Picture {
+    Item {
         id: sheet
         objectName: "sheet"
         x: root.map.pose.centre.x - width / 2
         y: root.map.pose.centre.y - height / 2
+        width: hall.width
+        height: hall.height
         scale: root.map.pose.scale
         rotation: root.map.pose.angle
         opacity: root.map.alpha
-        image: root.map.picture
-        fillMode: Picture.Stretch
 
-        DrawingLayer {
-            objectName: "boothLayer"
-            drawing: root.map.boothShapes
-            sheetScale: sheet.scale
+        Picture {
+            id: hall
+
+            readonly property real snapshotScale: root.map.snapshotScale
+
+            image: root.map.picture
+            fillMode: Picture.Stretch
+            layer.enabled: snapshotScale > 0
+            // Qt.size() is the only way to write a size, whole or not.
+            layer.textureSize: Qt.size(width * snapshotScale, height * snapshotScale) // qmllint disable type
+            layer.smooth: true
+
+            DrawingLayer {
+                objectName: "boothLayer"
+                drawing: root.map.boothShapes
+                sheetScale: hall.snapshotScale || sheet.scale
+            }
         }
         LabelLayer {
             objectName: "textLayer"

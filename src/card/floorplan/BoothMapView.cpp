@@ -14,6 +14,8 @@ namespace {
 
 /// The plan fades in this much smaller than it settles.
 constexpr qreal IntroShrink = 1.5;
+/// So many booths in view slow a pan down.
+constexpr qsizetype Crowd = 1000;
 
 void setUpIntroStep(QVariantAnimation& animation, QEasingCurve::Type easing)
 {
@@ -142,6 +144,12 @@ void BoothMapView::drawBooths(const Rows& rows)
     m_labelFits.resize(m_booths.size());
     emit boothShapesChanged();
     paintLabelsFor(m_fittedPose);
+
+    // A snapshot would cut off a booth that juts out of the picture.
+    m_takesSnapshots = m_booths.size() >= Crowd && std::ranges::all_of(m_booths, [this](const Booth& booth) {
+                           return QRectF(m_picture.rect()).contains(booth.outline.boundingRect());
+                       });
+    emit poseChanged();
 }
 
 void BoothMapView::boothDrawComplete()
@@ -177,10 +185,16 @@ void BoothMapView::releaseMap(HallTexture texture)
 
     clearBooths();
     m_marks.clear();
+    m_takesSnapshots = false;
     m_picture = {};
     emit pictureChanged();
     setPose({});
     setPhase(Phase::Released);
+}
+
+double BoothMapView::snapshotScale() const
+{
+    return m_takesSnapshots ? snapshotScaleFor(m_picture.size(), m_pose.scale) : 0;
 }
 
 const Booth* BoothMapView::booth(const QString& key) const

@@ -25,6 +25,8 @@ class BoothMapView : public QObject
     Q_PROPERTY(Lettering lettering READ lettering NOTIFY letteringChanged)
     Q_PROPERTY(PlanMarks* marks READ marks CONSTANT)
     Q_PROPERTY(Pose pose READ pose NOTIFY poseChanged)
+    /// Above 0 while the picture and its booths are better drawn once, at this scale, than in every frame.
+    Q_PROPERTY(double snapshotScale READ snapshotScale NOTIFY poseChanged)
     Q_PROPERTY(double alpha READ alpha NOTIFY alphaChanged)
     /// Set by the view: the height of the card's header, and of what lies over the top of the plan.
     Q_PROPERTY(double headerHeight MEMBER m_headerHeight)
@@ -73,6 +75,7 @@ public:
     const Lettering& lettering() const { return m_lettering; }
     PlanMarks* marks() { return &m_marks; }
     const Pose& pose() const { return m_pose; }
+    double snapshotScale() const;
     double alpha() const { return m_phase == Phase::Shown ? m_fade.currentValue().toDouble() : 0; }
     QTransform sheetToScreen() const { return sheetToScreen(m_pose); }
 
@@ -120,6 +123,7 @@ private:
     Lettering m_lettering;
     /// The pose for which the labels were last fitted.
     std::optional<Pose> m_labelledPose;
+    bool m_takesSnapshots = false;
     PlanMarks m_marks;
 
     Pose m_pose;

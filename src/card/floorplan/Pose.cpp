@@ -1,6 +1,7 @@
 #include "card/floorplan/Pose.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -38,4 +39,11 @@ Pose pinchedPose(const Pose& pose, const QLineF& before, const QLineF& after, qr
     return {.centre = after.center() + (pose.centre - before.center()) * scale / pose.scale,
             .scale = scale,
             .angle = pose.angle};
+}
+
+qreal snapshotScaleFor(QSizeF picture, qreal scale)
+{
+    constexpr qreal longestSide = 2048;
+    const qreal step = std::exp2(std::ceil(std::log2(scale)));
+    return std::max(picture.width(), picture.height()) * step <= longestSide ? step : 0;
 }

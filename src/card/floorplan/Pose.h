@@ -34,3 +34,7 @@ Pose fittedPose(QSizeF picture, const QRectF& area, qreal headroom = 0);
 /// The pose after two fingers have moved from the ends of one line to those of another: what lay between
 /// them follows them. A plan whose \a fittedScale is very small can still be pinched back to it.
 Pose pinchedPose(const Pose& pose, const QLineF& before, const QLineF& after, qreal fittedScale);
+
+/// The scale at which a snapshot of the whole picture is sharp enough to stand in for it at \a scale; 0 if
+/// that would be too large. It changes in steps, so that a pinch seldom needs a new snapshot.
+qreal snapshotScaleFor(QSizeF picture, qreal scale);

@@ -233,6 +233,24 @@ TEST_F(FloorPlan, APictureBeyondTheLargestTextureIsShownWithItsBoothsInPlace)
         0.1);
 }
 
+TEST_F(FloorPlan, ACrowdedHallIsPannedAsASnapshotThatStaysUpToDate)
+{
+    arrange("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+            "INSERT INTO Builder (HallID, Booth, StartXY, Points) "
+            "SELECT 'B', 'x' || i, i || ',20', '0,0|9,0|9,9|0,9|0,0' FROM n");
+    start();
+    openPlan();
+    const QString room = "Cedar Room";
+    ASSERT_GT(map().snapshotScale(), 0);
+    EXPECT_EQ(hueOf(room), "grey");
+    screen.tapAt(placeOf(room));
+    EXPECT_EQ(hueOf(room), "red");
+
+    zoomInOn(room, 2.5);
+    EXPECT_EQ(map().snapshotScale(), 0);
+    EXPECT_EQ(hueOf(room), "red");
+}
+
 TEST_F(FloorPlan, BackWorksAtEveryMomentOfLoading)
 {
     start();

@@ -25,9 +25,10 @@ Button {
     }
 
     styleName: "pickerListButton"
+    enabled: model.count > 0
     text: currentIndex >= 0 && currentIndex < model.count ? model.text(currentIndex, labelField) : prompt
     // The space bar also reaches a picker whose choices are open.
-    onClicked: if (!Theme.closePopUp() && model.count > 0)
+    onClicked: if (!Theme.closePopUp())
                    (Theme.isTablet ? tabletPopUp : phonePopUp).createObject(picker)
     Keys.onUpPressed: if (currentIndex > 0) picked(currentIndex - 1)
     Keys.onDownPressed: if (currentIndex + 1 < model.count) picked(currentIndex + 1)

@@ -42,6 +42,11 @@ bool isNoResultsRow(const Row& row)
     return row.text("val") == "noResults";
 }
 
+Rows orNoResults(const QString& labelField, Rows rows)
+{
+    return rows.isEmpty() ? Rows{noResultsRow(labelField)} : rows;
+}
+
 Rows withFeaturedSplit(Rows exhibitors, const QString& labelField, Unfeatured unfeatured)
 {
     if (exhibitors.empty())

@@ -14,6 +14,8 @@ bool isHeaderRow(const Row& row, QAnyStringView labelField);
 /// The row that stands in for an empty answer, or gives a hint in its place. It takes no taps.
 Row noResultsRow(const QString& labelField, const QString& text = "No Results");
 bool isNoResultsRow(const Row& row);
+/// \a rows, or the "No Results" row if there are none.
+Rows orNoResults(const QString& labelField, Rows rows);
 
 /// How an exhibitor list that does not begin with a featured exhibitor is shown.
 enum class Unfeatured { UnderHeader, Bare };

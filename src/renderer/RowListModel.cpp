@@ -48,6 +48,12 @@ void RowListModel::reload(Rows rows)
     emit rowsChanged();
 }
 
+void RowListModel::replace(Rows rows)
+{
+    reload(std::move(rows));
+    emit rewound();
+}
+
 void RowListModel::setField(int index, const QString& field, const QVariant& value)
 {
     if (!contains(index))

@@ -26,6 +26,8 @@ public:
     void reset(Rows rows = {});
     /// Replaces the rows with a fresh reading of the same list; views stay where they are scrolled to.
     void reload(Rows rows);
+    /// Does what reset() does, but lets views keep their row items for the new rows.
+    void replace(Rows rows);
     void setField(int index, const QString& field, const QVariant& value);
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -35,13 +37,14 @@ public:
 
 signals:
     void rowsChanged();
-    /// Sends lists back to their top. With reload(), it does what reset() does without building their rows
-    /// anew.
+    /// Sends lists back to their top.
     void rewound();
 
-private:
-    /// The row as views get it.
+protected:
+    /// The row as views get it. Of thousands of rows, only the few in view are ever asked for.
     virtual Row shownAt(int index) const { return at(index); }
+
+private:
     bool contains(int index) const { return index >= 0 && index < count(); }
 
     Rows m_rows;

@@ -192,6 +192,8 @@ void SyncProcess::reloadCommands()
 
 void SyncProcess::finish()
 {
+    if (m_run->regID == m_newcomer)
+        m_newcomer.clear();
     stopWith("Finishing Up...");
     markDeviceUpToDate();
 }

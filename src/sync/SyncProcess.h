@@ -30,6 +30,11 @@ public:
     /// Has nothing to clear: a cancelled run stays cancelled, and the next starts afresh.
     void setCancelFlag(bool = false) {}
 
+    /// The visitor \a regID has just signed in, so the device lacks the planner until a run has brought it.
+    void expectPlannerOf(const QString& regID) { m_newcomer = regID; }
+    /// Whether that planner is on its way: the run under way brings it, or the one that follows.
+    bool isFetchingPlanner() const { return isSyncing() && !m_newcomer.isEmpty(); }
+
     /// False already while syncProcessFinished() is delivered.
     bool isSyncing() const { return m_run != nullptr; }
 
@@ -62,4 +67,5 @@ private:
     std::unique_ptr<Run> m_run;
     /// The visitor who signed in during the run.
     std::optional<QString> m_nextRegID;
+    QString m_newcomer;
 };

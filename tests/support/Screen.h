@@ -52,6 +52,8 @@ public:
     [[nodiscard]] testing::AssertionResult lacks(const QString& name);
     /// Waits until the item takes touches and stands still, scrolled into view. Throws if it never does.
     QQuickItem* reach(const QString& name);
+    /// Whether the button of that name, once reached, is selected.
+    bool isChecked(const QString& name) { return reach(name)->property("checked").toBool(); }
 
     void tap(const QString& name) { tap(reach(name)); }
     void tap(QQuickItem* item);

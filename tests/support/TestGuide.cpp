@@ -3,12 +3,15 @@
 #include "card/common/LoginPop.h"
 #include "globals/AppState.h"
 #include "globals/Utility.h"
+#include "models/DBModel.h"
 #include "remote/RemotingQueue.h"
 #include "shell/HomeScreen.h"
 #include "shell/Main.h"
 #include "shell/ZELMobileApp_TOLV16.h"
 #include "support/TestDatabase.h"
 #include "sync/SyncProcess.h"
+
+#include <QSemaphore>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -107,6 +110,16 @@ QStringList TestGuide::texts(const QString& query)
     return rows.isEmpty() ? QStringList() : column(rows, rows.first().keys().first());
 }
 
+std::shared_ptr<void> TestGuide::holdDatabase()
+{
+    const auto gate = std::make_shared<QSemaphore>();
+    services().model.sqlConn.run([gate](SQLite::Database&) {
+        gate->acquire();
+        return true;
+    });
+    return {nullptr, [gate](void*) { gate->release(); }};
+}
+
 Main& TestGuide::root() const
 {
     require(m_app && m_app->root(), "The guide is not running");
@@ -146,13 +159,19 @@ void TestGuide::back()
     screen.settle();
 }
 
-void TestGuide::signIn()
+void TestGuide::submitSignIn()
 {
     screen.tap("Username");
     screen.type(DemoAccount::Email);
     screen.tap("Password");
     screen.type(DemoAccount::Password);
     screen.tap("Log In");
+    require(screen.waitFor([this] { return services().state.isSignedIn(); }), "The sign-in was not accepted");
+}
+
+void TestGuide::signIn()
+{
+    submitSignIn();
     require(screen.waitFor([this] { return !qobject_cast<LoginPop*>(topCard()); }),
             "The sign-in never ended");
 }

@@ -36,6 +36,8 @@ public:
     Rows sql(const QString& statement);
     /// The first column of each row that \a query finds.
     QStringList texts(const QString& query);
+    /// Keeps the database from answering for as long as the result lives.
+    [[nodiscard]] std::shared_ptr<void> holdDatabase();
 
     Main& root() const;
     Services& services() const;
@@ -47,7 +49,9 @@ public:
     void open(std::unique_ptr<BaseMainCard> card);
     /// Presses the device's back key and lets the slide run out.
     void back();
-    /// Fills in the sign-in pop-up with the demo account, and waits until it has gone.
+    /// Fills in the sign-in pop-up with the demo account, and waits until the server has accepted it.
+    void submitSignIn();
+    /// The same, and waits until the pop-up has gone.
     void signIn();
     /// Runs a synchronisation now, to its end.
     void synchronise();

@@ -1,8 +1,10 @@
 #include "card/common/LoginPop.h"
 
+#include "globals/Utility.h"
 #include "models/DBModel.h"
 #include "platform/Platform.h"
 #include "remote/RemotingQueue.h"
+#include "sync/SyncProcess.h"
 
 namespace {
 
@@ -89,6 +91,7 @@ void LoginPop::userInfoHandler(const RemotingEvent& answer)
         return;
     }
     model().insertRegisteredUserQuery(user);
+    Utility::getSyncProcess()->expectPlannerOf(user.regID);
     setOverlay(nullptr);
     emit loginSuccess(user.regID);
 }

@@ -18,13 +18,15 @@ class Picker : public RowListModel
     QML_UNCREATABLE("Made by a card")
     Q_PROPERTY(QString labelField READ labelField CONSTANT)
     Q_PROPERTY(QString prompt READ prompt CONSTANT)
-    Q_PROPERTY(int currentIndex MEMBER m_currentIndex NOTIFY currentIndexChanged)
+    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentIndexChanged)
 
 public:
     explicit Picker(PickerOptions options);
 
     const QString& labelField() const { return m_options.labelField; }
     const QString& prompt() const { return m_options.prompt; }
+    /// -1 while nothing is chosen.
+    int currentIndex() const { return m_currentIndex; }
 
     /// Replaces the rows and forgets the choice.
     void offer(Rows choices);

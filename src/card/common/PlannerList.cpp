@@ -2,6 +2,7 @@
 
 #include "card/base/BaseMainCard.h"
 #include "globals/AppState.h"
+#include "models/DBModel.h"
 #include "renderer/RowConventions.h"
 #include "sync/PlannerWrites.h"
 
@@ -20,32 +21,45 @@ QString firstFilled(const Row& row, const QStringList& fields)
 
 } // namespace
 
-PlannerList::PlannerList(BaseMainCard& card, PlannerFields fields, SignInOptions signIn)
+PlannerList::PlannerList(BaseMainCard& card, PlannerFields fields, Layout layout, SignInOptions signIn)
     : m_card(card)
     , m_fields(std::move(fields))
+    , m_layout(std::move(layout))
     , m_signIn(std::move(signIn))
-{}
+{
+    m_answers.renew();
+}
 
 QString PlannerList::idAt(int index) const
 {
     return firstFilled(at(index), m_fields.id);
 }
 
-void PlannerList::show(Rows rows, Position position)
+void PlannerList::list(Query query)
 {
-    m_marksCount = m_card.services().state.isSignedIn();
-    reload(std::move(rows));
-    if (position == Position::Top)
-        emit rewound();
+    m_query = std::move(query);
+    read(&RowListModel::replace);
 }
 
-void PlannerList::toggle(int index)
+void PlannerList::updateSearchResults()
 {
-    const Services& services = m_card.services();
+    if (m_query)
+        read(&RowListModel::reload);
+}
+
+void PlannerList::clear()
+{
+    m_query = {};
+    m_answers.renew();
+    reset();
+}
+
+void PlannerList::accessoryButtonHandler(int index)
+{
     const Row row = shownAt(index);
     if (!row.contains(InPlanner))
         return;
-    if (!services.state.isSignedIn()) {
+    if (!services().state.isSignedIn()) {
         SignInFlow::start(m_card, m_signIn);
         return;
     }
@@ -53,18 +67,41 @@ void PlannerList::toggle(int index)
     const bool isSaved = !row.value(InPlanner).toBool();
     setField(index, InPlanner, isSaved);
     if (m_fields.item == PlannerFields::Item::Exhibitor)
-        services.planner.setExhibitorSaved(idAt(index), isSaved);
+        services().planner.setExhibitorSaved(idAt(index), isSaved);
     else
-        services.planner.setSessionSaved(idAt(index), isSaved);
+        services().planner.setSessionSaved(idAt(index), isSaved);
+}
+
+Services& PlannerList::services() const
+{
+    return m_card.services();
+}
+
+void PlannerList::openDetail(std::unique_ptr<BaseMainCard> detail, const QString& recentSearch)
+{
+    const auto record = [this, recentSearch] {
+        const bool isSession = m_fields.item == PlannerFields::Item::Session;
+        if (!recentSearch.isEmpty())
+            services().model.insertRecentSearch(recentSearch, isSession ? "Sessions" : "Exhibitors");
+    };
+    m_card.open(std::move(detail), {.arrived = record, .closed = [this] { emit detailClosed(); }});
 }
 
 Row PlannerList::shownAt(int index) const
 {
-    // Of thousands of rows, only the few in view ever need their star.
     Row row = at(index);
     const bool hasStar = m_fields.item != PlannerFields::Item::None && !row.keys().isEmpty()
                          && !isHeaderRow(row, m_fields.label) && !isNoResultsRow(row);
     if (hasStar && !row.contains(InPlanner))
-        row.set(InPlanner, m_marksCount && !firstFilled(row, m_fields.mark).isEmpty());
+        row.set(InPlanner, m_wasSignedIn && !firstFilled(row, m_fields.mark).isEmpty());
     return row;
+}
+
+/// Answers come in the order asked for, so each can be listed and the latest is the one that stays.
+void PlannerList::read(void (RowListModel::*show)(Rows))
+{
+    m_query().then(m_answers.current(), [this, show](const Rows& answer) {
+        m_wasSignedIn = services().state.isSignedIn();
+        (this->*show)(m_layout(answer));
+    });
 }

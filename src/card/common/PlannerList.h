@@ -1,7 +1,10 @@
 #pragma once
 
 #include "card/common/SignInFlow.h"
+#include "globals/Request.h"
 #include "renderer/RowListModel.h"
+
+struct Services;
 
 /// Which fields of an answer's rows tell what a row is, and whether it is in the visitor's planner.
 struct PlannerFields
@@ -16,7 +19,7 @@ struct PlannerFields
     QStringList mark = {};
 };
 
-/// A list of exhibitors or sessions whose rows carry the planner star, and what a tap on a star does.
+/// The exhibitors or sessions that a card lists, each with its planner star, and what a tap on a star does.
 class PlannerList : public RowListModel
 {
     Q_OBJECT
@@ -25,28 +28,45 @@ class PlannerList : public RowListModel
     Q_PROPERTY(QString labelField READ labelField CONSTANT)
 
 public:
-    enum class Position { Top, Kept };
+    using Query = std::function<Request<Rows>()>;
+    /// Makes the rows to list of an answer, which may be empty.
+    using Layout = std::function<Rows(Rows answer)>;
 
     /// \a signIn is what a tap on a star starts from \a card while nobody is signed in.
-    PlannerList(BaseMainCard& card, PlannerFields fields, SignInOptions signIn = {});
+    PlannerList(BaseMainCard& card, PlannerFields fields, Layout layout, SignInOptions signIn = {});
 
     const QString& labelField() const { return m_fields.label; }
     QString labelAt(int index) const { return at(index).text(m_fields.label); }
     QString idAt(int index) const;
 
-    /// Lists \a rows. All but header rows and the "No Results" row get a star.
-    void show(Rows rows, Position position = Position::Top);
-    Q_INVOKABLE void toggle(int index);
+    /// Lists the answer to \a query, from its top. The present rows stay until it comes.
+    void list(Query query);
+    /// Reads the same list again; it stays where it is scrolled to.
+    void updateSearchResults();
+    /// Takes the list away, and with it any answer still awaited.
+    void clear();
+
+    Q_INVOKABLE void accessoryButtonHandler(int index);
+
+signals:
+    void detailClosed();
 
 protected:
-    BaseMainCard& card() const { return m_card; }
+    Services& services() const;
+    /// Opens \a detail over the card and, once it has arrived, records \a recentSearch unless that is empty.
+    void openDetail(std::unique_ptr<BaseMainCard> detail, const QString& recentSearch);
+    /// All but header rows and the "No Results" row get a star.
+    Row shownAt(int index) const override;
 
 private:
-    Row shownAt(int index) const override;
+    void read(void (RowListModel::*show)(Rows));
 
     BaseMainCard& m_card;
     PlannerFields m_fields;
+    Layout m_layout;
     SignInOptions m_signIn;
-    /// Whether a visitor was signed in when the rows were listed.
-    bool m_marksCount = false;
+    Query m_query;
+    Interest m_answers;
+    /// The marks count only if a visitor was signed in when the rows were listed.
+    bool m_wasSignedIn = false;
 };

@@ -1,4 +1,5 @@
 import QtQuick
+import Guide.Common
 import Guide.Renderer
 import Guide.Theme
 
@@ -6,19 +7,19 @@ import Guide.Theme
 SearchBox {
     id: landing
 
-    required property RowListModel subPages
+    required property SearchLandingCard card
     property alias recentTitle: recent.title
     property alias recentLimit: recent.limit
 
-    signal subPagePicked(int index)
+    search: card.search
 
     RowList {
         id: pages
         width: parent.width
         height: Math.min(contentHeight, parent.height)
-        model: landing.subPages
+        model: landing.card.subPages
         labelField: "PageTitle"
-        onPicked: index => landing.subPagePicked(index)
+        onPicked: index => landing.card.subPageSelected(index)
     }
     SearchButtonGroup {
         id: recent

@@ -1,70 +1,63 @@
 import QtQuick
+import Guide.Common
 import Guide.Exhibitors
 import Guide.Theme
 
 // The Actions tab of an exhibitor's card: the planner's buttons, or the way to sign in for them.
-ScrollContainer {
+DetailPage {
     id: tab
 
     required property ExhibitorDetailSub card
     required property real logoHeight
     readonly property ExhDetailActions actions: card.actions
-    readonly property real margin: 20 * Theme.scale
-    readonly property real spacing: 10 * Theme.scale
+    readonly property real gap: 10 * Theme.scale
+
+    ExhHeading {
+        width: parent.width
+        card: tab.card
+        logoHeight: tab.logoHeight
+    }
 
     Column {
-        x: tab.margin
-        width: tab.width - 2 * tab.margin
-        topPadding: tab.margin
-        bottomPadding: tab.margin
+        width: parent.width
+        visible: tab.actions.isSignedIn
+        spacing: tab.gap
 
-        ExhHeading {
+        Button {
             width: parent.width
-            card: tab.card
-            logoHeight: tab.logoHeight
+            text: tab.actions.plannerLabel
+            checked: tab.actions.isSaved
+            onClicked: tab.actions.addBtnHandler()
         }
-
-        Column {
+        Button {
             width: parent.width
-            visible: tab.actions.isSignedIn
-            spacing: tab.spacing
-
-            Button {
-                width: parent.width
-                text: tab.actions.plannerLabel
-                checked: tab.actions.isSaved
-                onClicked: tab.actions.addBtnHandler()
-            }
-            Button {
-                width: parent.width
-                enabled: !tab.actions.awaitsPlanner
-                text: "Edit Notes"
-                onClicked: tab.actions.notesBtnHandler()
-            }
-            Button {
-                width: parent.width
-                text: tab.actions.visitedLabel
-                checked: tab.actions.isVisited
-                onClicked: tab.actions.visitedHandler()
-            }
+            enabled: !tab.actions.awaitsPlanner
+            text: "Edit Notes"
+            onClicked: tab.actions.notesBtnHandler()
         }
-
-        Column {
+        Button {
             width: parent.width
-            visible: !tab.actions.isSignedIn
-            spacing: 2 * tab.spacing
+            text: tab.actions.visitedLabel
+            checked: tab.actions.isVisited
+            onClicked: tab.actions.visitedHandler()
+        }
+    }
 
-            Label {
-                width: parent.width
-                styleName: "exhDetailTitle"
-                wrapMode: Text.Wrap
-                text: tab.actions.signInHint
-            }
-            Button {
-                width: parent.width
-                text: tab.actions.signInLabel
-                onClicked: tab.actions.loginBtnHandler()
-            }
+    Column {
+        width: parent.width
+        visible: !tab.actions.isSignedIn
+        spacing: 2 * tab.gap
+
+        Label {
+            width: parent.width
+            styleName: "exhDetailTitle"
+            wrapMode: Text.Wrap
+            text: tab.actions.signInHint
+        }
+        Button {
+            width: parent.width
+            text: tab.actions.signInLabel
+            onClicked: tab.actions.loginBtnHandler()
         }
     }
 }

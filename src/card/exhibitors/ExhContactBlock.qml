@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Guide.Renderer
 import Guide.Theme
 
 // An exhibitor's address, numbers and links under a grey bar.
@@ -16,17 +17,9 @@ Column {
     spacing: 20 * Theme.scale
     bottomPadding: spacing
 
-    Rectangle {
+    SectionBar {
         width: parent.width
-        height: 60 * Theme.scale
-        color: "#AAAAAA"
-
-        Label {
-            x: block.spacing
-            anchors.verticalCenter: parent.verticalCenter
-            styleName: "confDetailTitle"
-            text: "CONTACT US"
-        }
+        title: "CONTACT US"
     }
 
     Repeater {

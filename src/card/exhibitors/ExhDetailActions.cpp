@@ -11,7 +11,6 @@
 ExhDetailActions::ExhDetailActions(QString exhID, BaseMainCard& card)
     : m_exhID(std::move(exhID))
     , m_card(card)
-    , m_isSignedIn(card.services().state.isSignedIn())
 {}
 
 void ExhDetailActions::start(const Row& detail)
@@ -34,8 +33,7 @@ void ExhDetailActions::refresh()
 
 void ExhDetailActions::take(const Row& detail)
 {
-    // A sign-in during a run ends with that run, and only the next one brings the visitor's planner.
-    m_awaitsPlanner = (m_awaitsPlanner || !m_isSignedIn) && Utility::getSyncProcess()->isSyncing();
+    m_awaitsPlanner = Utility::getSyncProcess()->isFetchingPlanner();
     m_isSignedIn = m_card.services().state.isSignedIn();
     m_isSaved = m_isSignedIn && detail.isFilled("RegID");
     m_isVisited = detail.flag("HasVisited");
@@ -50,6 +48,12 @@ void ExhDetailActions::take(const Row& detail)
 void ExhDetailActions::showTab()
 {
     m_wasTabShown = true;
+}
+
+void ExhDetailActions::leave()
+{
+    if (std::exchange(m_isSaving, false))
+        saveDraft();
 }
 
 QString ExhDetailActions::plannerLabel() const

@@ -35,6 +35,8 @@ public:
     void refresh();
     /// The Actions tab comes into sight.
     void showTab();
+    /// The card closes: a Save that is still waiting for the database is carried out now.
+    void leave();
 
     const QString& note() const { return m_note; }
     QString plannerLabel() const;
@@ -66,7 +68,7 @@ private:
     BaseMainCard& m_card;
     Interest m_reading;
     bool m_isStarted = false;
-    bool m_isSignedIn;
+    bool m_isSignedIn = false;
     /// The visitor has just signed in, and the run that brings the planner is still under way.
     bool m_awaitsPlanner = false;
 

@@ -31,7 +31,7 @@ void ExhDetailFeatures::load()
     m_isPending = true;
     setPhase(Phase::Loading);
     m_services.model.getShowFeatures(m_exhID).then(this, [this](const Rows& features) {
-        m_features = features;
+        m_featureList = features;
         if (features.isEmpty())
             setPhase(Phase::Empty);
         else
@@ -67,7 +67,7 @@ QString ExhDetailFeatures::text() const
 
 void ExhDetailFeatures::thumbButtonHandler(int index)
 {
-    if (index != m_index)
+    if (index != m_currFeatureIndex)
         loadFeature(index);
 }
 
@@ -80,7 +80,7 @@ void ExhDetailFeatures::videoThumbHandler()
 void ExhDetailFeatures::loadFeature(int index)
 {
     m_loading.drop();
-    m_index = index;
+    m_currFeatureIndex = index;
     m_picture = {};
     if (isVideo() || !current().isFilled("MediaFile")) {
         setPhase(Phase::Shown);

@@ -17,7 +17,7 @@ class ExhDetailFeatures : public QObject
     Q_PROPERTY(bool isPending MEMBER m_isPending NOTIFY changed)
     Q_PROPERTY(QString status READ status NOTIFY changed)
     Q_PROPERTY(int buttonCount READ buttonCount NOTIFY changed)
-    Q_PROPERTY(int currFeatureIndex MEMBER m_index NOTIFY changed)
+    Q_PROPERTY(int currFeatureIndex MEMBER m_currFeatureIndex NOTIFY changed)
     Q_PROPERTY(QImage picture MEMBER m_picture NOTIFY changed)
     Q_PROPERTY(bool isVideo READ isVideo NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
@@ -34,7 +34,7 @@ public:
 
     /// What the grey area says while no feature is on show.
     QString status() const;
-    int buttonCount() const { return m_features.size() > 1 ? int(m_features.size()) : 0; }
+    int buttonCount() const { return m_featureList.size() > 1 ? int(m_featureList.size()) : 0; }
     bool isVideo() const;
     QString title() const { return current().text("FeatureTitle"); }
     QString text() const;
@@ -46,14 +46,14 @@ signals:
     void changed();
 
 private:
-    Row current() const { return m_features.value(m_index); }
+    Row current() const { return m_featureList.value(m_currFeatureIndex); }
     void loadFeature(int index);
     void setPhase(Phase phase);
 
     QString m_exhID;
     Services& m_services;
-    Rows m_features;
-    int m_index = 0;
+    Rows m_featureList;
+    int m_currFeatureIndex = 0;
     Phase m_phase = Phase::Unused;
     /// The panel has no height to tell yet, so what stands below it waits.
     bool m_isPending = false;

@@ -6,10 +6,10 @@ ExhibitorCatSub::ExhibitorCatSub(const QString& title, Services& services, const
                                  const QString& subCatSelection)
     : ExhibitorPickerSub(title, {"Display", AppConfig::exhCatPrompt, parentCatSelection},
                          {.id = {"e_exhid"}, .mark = {"m_regid"}, .recentSearch = "e_exhname"}, services)
-    , m_subCatPicker({"Display", AppConfig::exhSubCatPrompt, subCatSelection})
+    , m_subCatPickerList({"Display", AppConfig::exhSubCatPrompt, subCatSelection})
     , m_banner(services)
 {
-    connect(&m_subCatPicker, &Picker::chosen, this, &ExhibitorCatSub::subCatSelected);
+    connect(&m_subCatPickerList, &Picker::chosen, this, &ExhibitorCatSub::subCatSelected);
 }
 
 void ExhibitorCatSub::updateData()
@@ -22,15 +22,15 @@ void ExhibitorCatSub::bannerTouched()
     if (!isTopCard())
         return;
     m_banner.logClick("CategoryID", "BannerID");
-    exhibitors()->openDetail(m_banner.row().text("ExhName"), m_banner.row().text("Exhid"));
+    exhibitors()->bannerSelected(m_banner.row());
 }
 
 void ExhibitorCatSub::choiceSelected(const Row& parent)
 {
     const QString parentID = parent.text("CategoryID");
     model().getSubCats(parentID).then(m_subCats.renew(), [this, parentID](const Rows& subCategories) {
-        m_subCatPicker.offer(subCategories);
-        if (subCategories.empty())
+        m_subCatPickerList.offer(subCategories);
+        if (subCategories.isEmpty())
             listCategory(parentID);
     });
     showCatBanner(parentID);

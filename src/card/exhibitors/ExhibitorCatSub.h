@@ -9,7 +9,7 @@ class ExhibitorCatSub : public ExhibitorPickerSub
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its opener")
-    Q_PROPERTY(Picker* subCatPicker READ subCatPicker CONSTANT)
+    Q_PROPERTY(Picker* subCatPickerList READ subCatPickerList CONSTANT)
     Q_PROPERTY(CardBanner* banner READ banner CONSTANT)
 
 public:
@@ -18,7 +18,7 @@ public:
                     const QString& subCatSelection = {});
 
     /// Without rows while the chosen category has no sub-categories.
-    Picker* subCatPicker() { return &m_subCatPicker; }
+    Picker* subCatPickerList() { return &m_subCatPickerList; }
     CardBanner* banner() { return &m_banner; }
 
     void updateData() override;
@@ -30,7 +30,7 @@ private:
     void listCategory(const QString& categoryID);
     void showCatBanner(const QString& categoryID);
 
-    Picker m_subCatPicker;
+    Picker m_subCatPickerList;
     CardBanner m_banner;
     Interest m_subCats;
     Interest m_bannerRows;

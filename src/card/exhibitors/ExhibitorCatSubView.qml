@@ -16,7 +16,7 @@ CardFrame {
         }
         PickerButton {
             visible: picker.count > 0
-            picker: view.card.subCatPicker
+            picker: view.card.subCatPickerList
         }
     }
     ExhibitorRows {

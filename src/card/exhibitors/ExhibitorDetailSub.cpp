@@ -22,7 +22,7 @@ QVariantList toMaps(const Rows& rows)
 
 ExhibitorDetailSub::ExhibitorDetailSub(const QString& exhName, const QString& exhID,
                                        const std::optional<Appointment>& appointment, Services& services)
-    : BaseMainCard({.title = exhName, .bgColor = White}, services)
+    : DetailCard(exhName, services)
     , myExhID(exhID)
     , m_features(exhID, services)
     , m_actions(exhID, *this)
@@ -44,7 +44,7 @@ QStringList ExhibitorDetailSub::booths() const
 
 QVariantList ExhibitorDetailSub::contacts() const
 {
-    return toMaps(contactRows(m_detail));
+    return toMaps(contactRows(m_detailObj));
 }
 
 void ExhibitorDetailSub::initComplete()
@@ -57,8 +57,8 @@ void ExhibitorDetailSub::initComplete()
             setPhase(Phase::Missing);
             return;
         }
-        m_detail = rows.first();
-        m_actions.start(m_detail);
+        m_detailObj = rows.first();
+        m_actions.start(m_detailObj);
         readLists();
     });
 }
@@ -82,7 +82,7 @@ void ExhibitorDetailSub::setExhDetail()
 {
     if (hasLogo())
         loadLogo();
-    if (m_detail.flag("HasShowFeatures"))
+    if (m_detailObj.flag("HasShowFeatures"))
         m_features.load();
     createAccordionPanels();
     setPhase(Phase::Shown);
@@ -92,7 +92,7 @@ void ExhibitorDetailSub::loadLogo()
 {
     m_isLoadingLogo = true;
     emit logoChanged();
-    m_downloader.getPicture(logoAddress(state(), m_detail.text("Logo")), LogoPatience)
+    m_downloader.getPicture(logoAddress(state(), m_detailObj.text("Logo")), LogoPatience)
         .then(this, [this](const QImage& logo) {
             m_logo = logo;
             m_isLoadingLogo = false;
@@ -102,7 +102,7 @@ void ExhibitorDetailSub::loadLogo()
 
 void ExhibitorDetailSub::createAccordionPanels()
 {
-    m_panels = toMaps(informationPanels(m_detail, m_actions.note(), m_lists));
+    m_panels = toMaps(informationPanels(m_detailObj, m_actions.note(), m_lists));
     emit panelsChanged();
 }
 
@@ -119,20 +119,14 @@ void ExhibitorDetailSub::tabsChangeHandler(int index)
 void ExhibitorDetailSub::boothButtonHandler(int index)
 {
     const Row booth = m_booths.value(index);
-    model().getHallName(booth.text("HallID")).then(this, [this, booth](const Rows& halls) {
-        // The plan's banner can lead to a second card of this exhibitor, and to changes made there.
-        open(routes().floorPlan({.title = halls.value(0).text("display"),
-                                 .hallID = booth.text("HallID"),
-                                 .booth = booth.text("Booth"),
-                                 .mode = FloorTarget::Mode::Navigation,
-                                 .exhName = exhName()}),
-             {.leaving = [this] { m_actions.refresh(); }});
-    });
+    // The plan's banner can lead to a second card of this exhibitor, and to changes made there.
+    openFloorPlan(booth.text("HallID"), booth.text("Booth"), exhName(),
+                  {.leaving = [this] { m_actions.refresh(); }});
 }
 
 void ExhibitorDetailSub::urlBtnHandler(int index)
 {
-    const Row contact = contactRows(m_detail).value(index);
+    const Row contact = contactRows(m_detailObj).value(index);
     const QUrl target = contact.value("target").toUrl();
     const QStringList buttons{"Cancel", "OK"};
     const Dialog question =
@@ -141,10 +135,4 @@ void ExhibitorDetailSub::urlBtnHandler(int index)
             : Dialog{"External Link", "This will open a link in your device browser.", buttons};
     services().platform.dialogs.ask(question, this,
                                     [this, target] { services().platform.device.openUrl(target); });
-}
-
-void ExhibitorDetailSub::setPhase(Phase phase)
-{
-    m_phase = phase;
-    emit phaseChanged();
 }

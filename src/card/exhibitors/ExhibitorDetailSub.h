@@ -1,19 +1,18 @@
 #pragma once
 
-#include "card/base/BaseMainCard.h"
 #include "card/base/Routes.h"
+#include "card/common/DetailCard.h"
 #include "card/exhibitors/ExhDetailActions.h"
 #include "card/exhibitors/ExhDetailFeatures.h"
 #include "card/exhibitors/ExhDetailTexts.h"
 #include "pictures/Downloader.h"
 
 /// The sub card that shows one exhibitor, on the tabs "Details" and "Actions".
-class ExhibitorDetailSub : public BaseMainCard
+class ExhibitorDetailSub : public DetailCard
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its opener")
-    Q_PROPERTY(Phase phase MEMBER m_phase NOTIFY phaseChanged)
     Q_PROPERTY(Tab tab READ tab NOTIFY tabChanged)
     Q_PROPERTY(QString exhName READ exhName NOTIFY phaseChanged)
     Q_PROPERTY(bool hasLogo READ hasLogo NOTIFY phaseChanged)
@@ -27,8 +26,6 @@ class ExhibitorDetailSub : public BaseMainCard
     Q_PROPERTY(ExhDetailActions* actions READ actions CONSTANT)
 
 public:
-    enum class Phase { Loading, Shown, Missing };
-    Q_ENUM(Phase)
     enum class Tab { Details, Actions };
     Q_ENUM(Tab)
 
@@ -38,8 +35,8 @@ public:
     const QString myExhID;
 
     Tab tab() const { return m_tab; }
-    QString exhName() const { return m_detail.text("ExhName"); }
-    bool hasLogo() const { return m_detail.isFilled("Logo"); }
+    QString exhName() const { return m_detailObj.text("ExhName"); }
+    bool hasLogo() const { return m_detailObj.isFilled("Logo"); }
     QStringList booths() const;
     QVariantList contacts() const;
     ExhDetailFeatures* features() { return &m_features; }
@@ -50,10 +47,9 @@ public:
     Q_INVOKABLE void urlBtnHandler(int index);
 
     void initComplete() override;
-    void hideContent() override {}
+    void leave() override { m_actions.leave(); }
 
 signals:
-    void phaseChanged();
     void tabChanged();
     void logoChanged();
     void panelsChanged();
@@ -63,12 +59,10 @@ private:
     void setExhDetail();
     void loadLogo();
     void createAccordionPanels();
-    void setPhase(Phase phase);
 
     QString m_appointment;
-    Phase m_phase = Phase::Loading;
     Tab m_tab = Tab::Details;
-    Row m_detail;
+    Row m_detailObj;
     Rows m_booths;
     ExhibitorLists m_lists;
     QVariantList m_panels;

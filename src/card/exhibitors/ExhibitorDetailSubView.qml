@@ -24,7 +24,7 @@ CardFrame {
 
     MissingNotice {
         visible: view.card.phase === ExhibitorDetailSub.Missing
-        text: "This exhibitor is no longer listed."
+        text: "This exhibitor is no longer available."
     }
 
     TabBar {
@@ -37,14 +37,12 @@ CardFrame {
         onPicked: index => view.card.tabsChangeHandler(index)
     }
     ExhDetailsTab {
-        anchors.fill: parent
         anchors.topMargin: tabs.height
         visible: tabs.visible && view.card.tab === ExhibitorDetailSub.Details
         card: view.card
         logoHeight: tabs.height
     }
     ExhActionsTab {
-        anchors.fill: parent
         anchors.topMargin: tabs.height
         visible: view.card.tab === ExhibitorDetailSub.Actions
         card: view.card

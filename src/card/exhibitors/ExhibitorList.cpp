@@ -2,16 +2,17 @@
 
 #include "card/base/BaseMainCard.h"
 #include "card/base/Routes.h"
-#include "models/DBModel.h"
 #include "renderer/RowConventions.h"
 
-Rows exhibitorRows(Rows exhibitors, const QString& labelField, ExhibitorListRules::Headers headers)
+namespace {
+
+Rows exhibitorRows(const QString& labelField, ExhibitorListRules::Headers headers, Rows exhibitors)
 {
     using enum ExhibitorListRules::Headers;
 
-    if (exhibitors.empty() && headers == Always)
+    if (exhibitors.isEmpty() && headers == Always)
         return {headerRow(labelField, AppConfig::ExhHeader), noResultsRow(labelField)};
-    if (exhibitors.empty() || headers != None) {
+    if (exhibitors.isEmpty() || headers != None) {
         return withFeaturedSplit(std::move(exhibitors), labelField,
                                  headers == OnlyWithFeatured ? Unfeatured::Bare : Unfeatured::UnderHeader);
     }
@@ -22,53 +23,25 @@ Rows exhibitorRows(Rows exhibitors, const QString& labelField, ExhibitorListRule
     return exhibitors;
 }
 
-ExhibitorList::ExhibitorList(BaseMainCard& card, ExhibitorListRules rules)
+} // namespace
+
+ExhibitorList::ExhibitorList(BaseMainCard& card, const ExhibitorListRules& rules)
     : PlannerList(card, {rules.label, PlannerFields::Item::Exhibitor, rules.id, rules.mark},
+                  std::bind_front(exhibitorRows, rules.label, rules.headers),
                   {.waitsForSync = rules.signInWaitsForSync})
-    , m_rules(std::move(rules))
+    , m_recentSearchField(rules.recentSearch)
 {
-    if (m_rules.isReadAgain)
+    if (rules.isReadAgain)
         connect(this, &ExhibitorList::detailClosed, this, &ExhibitorList::updateSearchResults);
-}
-
-void ExhibitorList::list(Query query)
-{
-    m_query = std::move(query);
-    read(Position::Top);
-}
-
-void ExhibitorList::clear()
-{
-    m_query = {};
-    m_answer.drop();
-    reset();
-}
-
-void ExhibitorList::updateSearchResults()
-{
-    if (m_query)
-        read(Position::Kept);
 }
 
 void ExhibitorList::exhSelected(int index)
 {
-    openDetail(labelAt(index), idAt(index), at(index).text(m_rules.recentSearch));
+    openDetail(services().routes.exhibitorDetail(labelAt(index), idAt(index)),
+               text(index, m_recentSearchField));
 }
 
-void ExhibitorList::openDetail(const QString& exhName, const QString& exhID, const QString& recentSearch)
+void ExhibitorList::bannerSelected(const Row& banner)
 {
-    const Services& services = card().services();
-    const auto record = [&model = services.model, recentSearch] {
-        if (!recentSearch.isEmpty())
-            model.insertRecentSearch(recentSearch, "Exhibitors");
-    };
-    card().open(services.routes.exhibitorDetail(exhName, exhID),
-                {.arrived = record, .closed = [this] { emit detailClosed(); }});
-}
-
-void ExhibitorList::read(Position position)
-{
-    m_query().then(m_answer.renew(), [this, position](const Rows& exhibitors) {
-        show(exhibitorRows(exhibitors, m_rules.label, m_rules.headers), position);
-    });
+    openDetail(services().routes.exhibitorDetail(banner.text("ExhName"), banner.text("Exhid")), {});
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "card/common/PlannerList.h"
-#include "globals/Request.h"
 
 /// How one card lists exhibitors.
 struct ExhibitorListRules
@@ -26,9 +25,6 @@ struct ExhibitorListRules
     bool signInWaitsForSync = false;
 };
 
-/// The rows that show an answer of \a exhibitors: headers and featured icons, or "No Results".
-Rows exhibitorRows(Rows exhibitors, const QString& labelField, ExhibitorListRules::Headers headers);
-
 /// The exhibitors that a card lists, and the way from them to their detail cards.
 class ExhibitorList : public PlannerList
 {
@@ -37,27 +33,12 @@ class ExhibitorList : public PlannerList
     QML_UNCREATABLE("Made by a card")
 
 public:
-    using Query = std::function<Request<Rows>()>;
-
-    ExhibitorList(BaseMainCard& card, ExhibitorListRules rules);
-
-    /// Lists the answer to \a query. The present rows stay until it comes.
-    void list(Query query);
-    /// Takes the list away, and with it any answer still awaited.
-    void clear();
-    /// Reads the same list again; it stays where it is scrolled to.
-    void updateSearchResults();
+    ExhibitorList(BaseMainCard& card, const ExhibitorListRules& rules);
 
     Q_INVOKABLE void exhSelected(int index);
-    void openDetail(const QString& exhName, const QString& exhID, const QString& recentSearch = {});
-
-signals:
-    void detailClosed();
+    /// Opens the exhibitor that \a banner advertises.
+    void bannerSelected(const Row& banner);
 
 private:
-    void read(Position position);
-
-    ExhibitorListRules m_rules;
-    Query m_query;
-    Interest m_answer;
+    QString m_recentSearchField;
 };

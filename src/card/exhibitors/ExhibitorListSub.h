@@ -15,9 +15,9 @@ public:
     ExhibitorList* exhibitors() { return &m_exhibitors; }
 
 protected:
-    ExhibitorListSub(const QString& title, ExhibitorListRules rules, Services& services)
+    ExhibitorListSub(const QString& title, const ExhibitorListRules& rules, Services& services)
         : BaseMainCard(Frame{.title = title}, services)
-        , m_exhibitors(*this, std::move(rules))
+        , m_exhibitors(*this, rules)
     {}
 
 private:

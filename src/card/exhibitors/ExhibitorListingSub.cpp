@@ -28,7 +28,7 @@ void ExhibitorListingSub::bannerTouched()
     if (!isTopCard())
         return;
     m_banner.logClick("BannerID", "Exhid");
-    exhibitors()->openDetail(m_banner.row().text("ExhName"), m_banner.row().text("Exhid"));
+    exhibitors()->bannerSelected(m_banner.row());
 }
 
 Request<Rows> ExhibitorListingSub::getExhibitors() const

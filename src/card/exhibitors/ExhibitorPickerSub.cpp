@@ -1,8 +1,8 @@
 #include "card/exhibitors/ExhibitorPickerSub.h"
 
-ExhibitorPickerSub::ExhibitorPickerSub(const QString& title, PickerOptions options, ExhibitorListRules rules,
-                                       Services& services)
-    : ExhibitorListSub(title, std::move(rules), services)
+ExhibitorPickerSub::ExhibitorPickerSub(const QString& title, PickerOptions options,
+                                       const ExhibitorListRules& rules, Services& services)
+    : ExhibitorListSub(title, rules, services)
     , m_picker(std::move(options))
 {
     connect(&m_picker, &Picker::chosen, this, [this](const Row& choice) {

@@ -15,7 +15,7 @@ public:
     Picker* picker() { return &m_picker; }
 
 protected:
-    ExhibitorPickerSub(const QString& title, PickerOptions options, ExhibitorListRules rules,
+    ExhibitorPickerSub(const QString& title, PickerOptions options, const ExhibitorListRules& rules,
                        Services& services);
 
     /// The list of the earlier choice has gone by now.

@@ -11,5 +11,5 @@ RowList {
     kind: RowKind.SearchListItemRenderer
     labelField: exhibitors.labelField
     onPicked: index => exhibitors.exhSelected(index)
-    onPlannerToggled: index => exhibitors.toggle(index)
+    onPlannerToggled: index => exhibitors.accessoryButtonHandler(index)
 }

@@ -16,57 +16,48 @@ std::unique_ptr<BaseMainCard> make(const QString& title, Services& services)
 
 struct SubPage
 {
-    QString pageID;
     std::unique_ptr<BaseMainCard> (*make)(const QString& title, Services&);
-    QString analyticsAction;
+    QString action;
     /// In place of the page's own.
     std::optional<QString> title = {};
 };
 
-const SubPage SubPages[] = {
-    {"ExhCatSub", make<ExhibitorCatSub>, "Exhibitor Category Search"},
-    {"ExhPavSub", make<ExhibitorPavSub>, "Exhibitor Pavilion Search"},
-    {"ExhFeatSub", make<ExhibitorFeatSub>, "Exhibitor Feature Search"},
-    {"ExhAlphaSub", make<ExhibitorAllSub>, "Exhibitor Alpha Search", "Alpha Search"},
+const QHash<QString, SubPage> SubPages{
+    {"ExhCatSub", {make<ExhibitorCatSub>, "Exhibitor Category Search"}},
+    {"ExhPavSub", {make<ExhibitorPavSub>, "Exhibitor Pavilion Search"}},
+    {"ExhFeatSub", {make<ExhibitorFeatSub>, "Exhibitor Feature Search"}},
+    {"ExhAlphaSub", {make<ExhibitorAllSub>, "Exhibitor Alpha Search", "Alpha Search"}},
 };
 
 } // namespace
 
 ExhibitorSearchLandingMain::ExhibitorSearchLandingMain(const DeckPage& page, Services& services)
-    : BaseMainCard(page, services)
-    , m_search(*this, AppConfig::exhSearchPrompt)
+    : SearchLandingCard(page, AppConfig::exhSearchPrompt, &DBModel::getExhLandingSubs, services)
     , m_results(*this, {.id = {"e_exhid"},
                         .mark = {"m_regid"},
                         .headers = ExhibitorListRules::Headers::Always,
                         .recentSearch = "sortvalue"})
 {
-    connect(&m_search, &SearchMode::textChanged, this, &ExhibitorSearchLandingMain::searchByName);
     connect(&m_results, &ExhibitorList::detailClosed, this, &ExhibitorSearchLandingMain::updateData);
 }
 
-void ExhibitorSearchLandingMain::updateData()
+void ExhibitorSearchLandingMain::openSubPage(const Row& page)
 {
-    model().getExhLandingSubs(myPageID).then(this, std::bind_front(&RowListModel::reload, &m_subPages));
-}
-
-void ExhibitorSearchLandingMain::subPageSelected(int index)
-{
-    const Row& row = m_subPages.at(index);
-    const auto* page = std::ranges::find(SubPages, row.text("MobilePageID"), &SubPage::pageID);
-    if (page == std::end(SubPages))
+    const auto subPage = SubPages.constFind(page.text("MobilePageID"));
+    if (subPage == SubPages.cend())
         return;
 
-    const QString title = row.text("PageTitle");
-    open(page->make(page->title.value_or(title), services()), {.leaving = [this] { updateData(); }});
-    services().track(page->analyticsAction, title);
+    const QString title = page.text("PageTitle");
+    open(subPage->make(subPage->title.value_or(title), services()), {.leaving = [this] { updateData(); }});
+    services().track(subPage->action, title);
 }
 
-void ExhibitorSearchLandingMain::searchByName()
+void ExhibitorSearchLandingMain::searchTextChanged(const QString& text)
 {
-    if (m_search.text().isEmpty()) {
+    if (text.isEmpty()) {
         m_results.clear();
         return;
     }
-    m_results.list([this] { return model().getExhByName(m_search.namePattern()); });
-    services().track("Exhibitor Search", m_search.text());
+    m_results.list([this] { return model().getExhByName(search()->namePattern()); });
+    services().track("Exhibitor Search", text);
 }

@@ -9,10 +9,8 @@ CardFrame {
     required property ExhibitorSearchLandingMain card
 
     SearchLanding {
-        search: view.card.search
-        subPages: view.card.subPages
+        card: view.card
         recentTitle: "Recent Exhibitors"
-        onSubPagePicked: index => view.card.subPageSelected(index)
 
         results: ExhibitorRows {
             exhibitors: view.card.results

@@ -11,19 +11,12 @@ const QString GroupLabel = "DisplayText";
 } // namespace
 
 KeywordSearchMain::KeywordSearchMain(const DeckPage& page, Services& services)
-    : BaseMainCard(page, services)
-    , m_search(*this, AppConfig::keywordSearchPrompt)
-{
-    // Cancel is such a change too: it empties the box.
-    connect(&m_search, &SearchMode::textChanged, this, [this] {
-        m_answer.drop();
-        setPhase(Phase::Typing);
-    });
-}
+    : SearchLandingCard(page, AppConfig::keywordSearchPrompt, &DBModel::getKeywordLandingSubs, services)
+{}
 
 void KeywordSearchMain::submit()
 {
-    const QString& keyword = m_search.text();
+    const QString& keyword = search()->text();
     if (keyword.size() == 1) {
         showGroups({noResultsRow(GroupLabel, "Search requires 2 characters minimum.")});
     } else if (keyword.size() > 1) {
@@ -34,11 +27,6 @@ void KeywordSearchMain::submit()
     }
 }
 
-void KeywordSearchMain::landingItemSelected(int index)
-{
-    open(routes().featuredExhibitors(m_landingItems.text(index, "PageTitle")));
-}
-
 void KeywordSearchMain::groupSelected(int index)
 {
     const Row& group = m_groups.at(index);
@@ -47,16 +35,20 @@ void KeywordSearchMain::groupSelected(int index)
          {.closed = [this] { updateData(); }});
 }
 
-void KeywordSearchMain::updateData()
+void KeywordSearchMain::openSubPage(const Row& page)
 {
-    model().getKeywordLandingSubs(myPageID).then(this,
-                                                 [this](const Rows& items) { m_landingItems.reload(items); });
+    open(routes().featuredExhibitors(page.text("PageTitle")));
+}
+
+void KeywordSearchMain::searchTextChanged(const QString&)
+{
+    m_answer.drop();
+    setPhase(Phase::Typing);
 }
 
 void KeywordSearchMain::showGroups(const Rows& groups)
 {
-    // Unlike a reset, this lets the list reuse the row items of the last search.
-    m_groups.reload(groups.isEmpty() ? Rows{noResultsRow(GroupLabel)} : groups);
+    m_groups.replace(orNoResults(GroupLabel, groups));
     setPhase(Phase::Showing);
 }
 

@@ -30,28 +30,21 @@ CardFrame {
                 period: 750
             },
             RowList {
-                id: groups
                 anchors.fill: parent
                 visible: view.card.phase === KeywordSearchMain.Showing
                 model: view.card.groups
                 kind: RowKind.SearchListItemRenderer
                 labelField: "DisplayText"
                 onPicked: index => view.card.groupSelected(index)
-
-                Connections {
-                    target: view.card.groups
-
-                    function onRowsChanged() { groups.positionViewAtBeginning() }
-                }
             }
         ]
 
         RowList {
             anchors.fill: parent
             visible: !view.card.isSearching
-            model: view.card.landingItems
+            model: view.card.subPages
             labelField: "PageTitle"
-            onPicked: index => view.card.landingItemSelected(index)
+            onPicked: index => view.card.subPageSelected(index)
         }
     }
 }

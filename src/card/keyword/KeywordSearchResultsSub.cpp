@@ -3,12 +3,22 @@
 #include "models/DBModel.h"
 #include "renderer/RowConventions.h"
 
-KeywordSearchResultsSub::KeywordSearchResultsSub(const QString& title, const QString& command,
+namespace {
+
+Rows resultRows(const KeywordGroup& group, Rows hits)
+{
+    return group.hasHeaderRows ? withFeaturedSplit(std::move(hits), group.fields.label, Unfeatured::Bare)
+                               : orNoResults(group.fields.label, std::move(hits));
+}
+
+} // namespace
+
+KeywordSearchResultsSub::KeywordSearchResultsSub(const QString& title, const QString& keywordResultQuery,
                                                  QString searchText, Services& services)
     : BaseMainCard(Frame{.title = title}, services)
-    , m_group(keywordGroup(command))
+    , m_group(keywordGroup(keywordResultQuery))
     , m_searchText(std::move(searchText))
-    , m_results(*this, m_group.fields)
+    , m_results(*this, m_group.fields, std::bind_front(resultRows, m_group))
 {}
 
 void KeywordSearchResultsSub::resultSelected(int index)
@@ -22,13 +32,6 @@ void KeywordSearchResultsSub::resultSelected(int index)
 
 void KeywordSearchResultsSub::getResultsByKeywordGroup()
 {
-    if (!m_group.request)
-        return;
-    std::invoke(m_group.request, model(), m_searchText).then(this, [this](Rows rows) {
-        if (rows.isEmpty())
-            rows = {noResultsRow(m_group.fields.label)};
-        else if (m_group.hasHeaderRows)
-            rows = withFeaturedSplit(std::move(rows), m_group.fields.label, Unfeatured::Bare);
-        m_results.show(std::move(rows));
-    });
+    if (m_group.request)
+        m_results.list([this] { return std::invoke(m_group.request, model(), m_searchText); });
 }

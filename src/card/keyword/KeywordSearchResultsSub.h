@@ -8,12 +8,12 @@ class KeywordSearchResultsSub : public BaseMainCard
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("Made by the keyword search")
+    QML_UNCREATABLE("Made by its opener")
     Q_PROPERTY(PlannerList* results READ results CONSTANT)
     Q_PROPERTY(QString secondLineField READ secondLineField CONSTANT)
 
 public:
-    KeywordSearchResultsSub(const QString& title, const QString& command, QString searchText,
+    KeywordSearchResultsSub(const QString& title, const QString& keywordResultQuery, QString searchText,
                             Services& services);
 
     PlannerList* results() { return &m_results; }

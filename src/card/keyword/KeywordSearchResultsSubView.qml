@@ -17,6 +17,6 @@ CardFrame {
         labelField: view.card.results.labelField
         secondLineField: view.card.secondLineField
         onPicked: index => view.card.resultSelected(index)
-        onPlannerToggled: index => view.card.results.toggle(index)
+        onPlannerToggled: index => view.card.results.accessoryButtonHandler(index)
     }
 }

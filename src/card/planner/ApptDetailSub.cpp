@@ -6,7 +6,7 @@
 #include "models/DBModel.h"
 
 ApptDetailSub::ApptDetailSub(const QString& title, QString meetingID, Services& services)
-    : BaseMainCard({.title = title, .bgColor = White}, services)
+    : DetailCard(title, services)
     , m_meetingID(std::move(meetingID))
 {}
 
@@ -24,7 +24,6 @@ void ApptDetailSub::initComplete()
 {
     model().getUserApptDetails(state().myRegID, m_meetingID).then(this, [this](const Rows& appointments) {
         m_appointment = appointments.value(0);
-        m_phase = appointments.isEmpty() ? Phase::Missing : Phase::Shown;
-        emit changed();
+        setPhase(appointments.isEmpty() ? Phase::Missing : Phase::Shown);
     });
 }

@@ -13,6 +13,13 @@ Row option(const QString& label, const QString& value)
 
 } // namespace
 
+Choice::Choice(Rows rows)
+    : Picker({.labelField = "label", .prompt = ""})
+{
+    offer(std::move(rows));
+    choose(0);
+}
+
 Rows Choice::among(const QStringList& labels, const QString& placeholder)
 {
     Rows rows;
@@ -31,14 +38,8 @@ Rows Choice::showDays(const QString& firstLabel)
     return rows;
 }
 
-void Choice::setCurrentIndex(int index)
-{
-    if (std::exchange(m_currentIndex, index) != index)
-        emit currentChanged();
-}
-
 void Choice::setValue(const QString& value)
 {
     const auto found = std::ranges::find(rows(), value, [](const Row& row) { return row.text("value"); });
-    setCurrentIndex(found == rows().end() ? 0 : static_cast<int>(found - rows().begin()));
+    choose(found == rows().end() ? 0 : static_cast<int>(found - rows().begin()));
 }

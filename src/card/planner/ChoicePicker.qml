@@ -1,17 +1,14 @@
 import QtQuick
+import Guide.Common
 import Guide.Planner
-import Guide.Renderer
 import Guide.Theme
 
-// The picker of a Choice.
-PickerList {
+// The picker of a Choice, which the keyboard can reach too.
+PickerButton {
     required property Choice choice
 
-    model: choice
-    labelField: "label"
-    currentIndex: choice.currentIndex
+    picker: choice
     focusPolicy: Qt.StrongFocus
-    onPicked: index => choice.currentIndex = index
 
     FocusRing {}
 }

@@ -18,8 +18,8 @@ VeltoMain::VeltoMain(const DeckPage& page, Services& services)
     , m_sort(Choice::among({"Sort: A-Z", "Sort: Booth Number"}))
     , m_day(Choice::showDays(AppConfig::DateOptions.first().sessionDateStr))
 {
-    connect(&m_sort, &Choice::currentChanged, this, [this] { m_exhibitors.reset(sortedExhibitors()); });
-    connect(&m_day, &Choice::currentChanged, this, [this] { readEvents(&RowListModel::reset); });
+    connect(&m_sort, &Choice::currentIndexChanged, this, [this] { m_exhibitors.reset(sortedExhibitors()); });
+    connect(&m_day, &Choice::currentIndexChanged, this, [this] { readEvents(&RowListModel::reset); });
 
     // The server can accept a change after the card that asked for it has been closed.
     for (const EventType written :

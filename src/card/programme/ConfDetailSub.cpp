@@ -1,6 +1,5 @@
 #include "card/programme/ConfDetailSub.h"
 
-#include "card/base/Routes.h"
 #include "card/common/LoginPop.h"
 #include "card/common/SignInFlow.h"
 #include "card/common/WebviewSub.h"
@@ -14,7 +13,7 @@
 #include "theme/SafeHtml.h"
 
 ConfDetailSub::ConfDetailSub(const QString& title, QString scheduleID, Services& services)
-    : BaseMainCard({.title = plainText(title), .bgColor = White}, services)
+    : DetailCard(plainText(title), services)
     , m_title(title)
     , m_scheduleID(std::move(scheduleID))
     , m_sponsors(services.state)
@@ -47,14 +46,7 @@ void ConfDetailSub::plannerButtonTapped()
 
 void ConfDetailSub::locationSelected()
 {
-    const QString hallID = m_session.text("HallID");
-    model().getHallName(hallID).then(m_link.renew(), [this, hallID](const Rows& halls) {
-        const QString booth = m_session.text("sessionlocation");
-        open(routes().floorPlan({.title = halls.empty() ? booth : halls.first().text("display"),
-                                 .hallID = hallID,
-                                 .booth = booth,
-                                 .mode = FloorTarget::Mode::Navigation}));
-    });
+    openFloorPlan(m_session.text("HallID"), m_session.text("sessionlocation"));
 }
 
 void ConfDetailSub::speakerSelected(int index)
@@ -76,8 +68,8 @@ void ConfDetailSub::surveySelected()
         openWebPage(SurveySubCard::Title, surveyAddress(link, m_scheduleID, regID));
         return;
     }
-    model().checkUserSurveySubmission(regID, m_scheduleID).then(m_link.renew(), [this](const Rows& answers) {
-        if (answers.empty())
+    model().checkUserSurveySubmission(regID, m_scheduleID).then(this, [this](const Rows& answers) {
+        if (answers.isEmpty())
             open(std::make_unique<SurveySubCard>(m_scheduleID, services()));
         else
             services().platform.dialogs.tell("Oops", "You have already completed this survey.");
@@ -95,8 +87,8 @@ void ConfDetailSub::initComplete()
 
 void ConfDetailSub::sessionHandler(const Rows& sessions)
 {
-    if (sessions.empty()) {
-        finishLoading();
+    if (sessions.isEmpty()) {
+        setPhase(Phase::Missing);
         return;
     }
     m_session = sessions.first();
@@ -118,22 +110,16 @@ void ConfDetailSub::checkLocation()
 {
     const QString location = m_session.text("sessionlocation");
     if (location.isEmpty() || !m_session.isFilled("HallID")) {
-        finishLoading();
+        setPhase(Phase::Shown);
         return;
     }
     model()
         .checkConfLocation(location, m_session.text("HallID"))
         .then(this, [this, location](const Rows& booths) {
-            if (!booths.empty())
+            if (!booths.isEmpty())
                 m_locationLabel = "View Location: " + location;
-            finishLoading();
+            setPhase(Phase::Shown);
         });
-}
-
-void ConfDetailSub::finishLoading()
-{
-    m_isLoaded = true;
-    emit loaded();
 }
 
 void ConfDetailSub::togglePlanner(const QString& signInTitle)

@@ -1,22 +1,20 @@
 #pragma once
 
-#include "card/base/BaseMainCard.h"
+#include "card/common/DetailCard.h"
 #include "card/programme/SponsorList.h"
 #include "renderer/ListedRow.h"
 
 /// The sub card that shows one session, keeps it in the planner and leads to all that belongs to it.
-class ConfDetailSub : public BaseMainCard
+class ConfDetailSub : public DetailCard
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its opener")
-    Q_PROPERTY(bool isLoaded MEMBER m_isLoaded NOTIFY loaded)
-    Q_PROPERTY(bool isMissing READ isMissing NOTIFY loaded)
-    Q_PROPERTY(ListedRow session READ session NOTIFY loaded)
-    Q_PROPERTY(QString date READ date NOTIFY loaded)
-    Q_PROPERTY(QString locationLabel MEMBER m_locationLabel NOTIFY loaded)
-    Q_PROPERTY(bool allowsAdd READ allowsAdd NOTIFY loaded)
-    Q_PROPERTY(bool hasSurvey READ hasSurvey NOTIFY loaded)
+    Q_PROPERTY(ListedRow session READ session NOTIFY phaseChanged)
+    Q_PROPERTY(QString date READ date NOTIFY phaseChanged)
+    Q_PROPERTY(QString locationLabel MEMBER m_locationLabel NOTIFY phaseChanged)
+    Q_PROPERTY(bool allowsAdd READ allowsAdd NOTIFY phaseChanged)
+    Q_PROPERTY(bool hasSurvey READ hasSurvey NOTIFY phaseChanged)
     Q_PROPERTY(SponsorList* sponsors READ sponsors CONSTANT)
     Q_PROPERTY(RowListModel* speakers READ speakers CONSTANT)
     Q_PROPERTY(RowListModel* handouts READ handouts CONSTANT)
@@ -27,7 +25,6 @@ public:
     /// \a title may hold HTML.
     ConfDetailSub(const QString& title, QString scheduleID, Services& services);
 
-    bool isMissing() const { return m_isLoaded && !hasSession(); }
     ListedRow session() const { return {m_session}; }
     QString date() const;
     bool allowsAdd() const { return m_session.flag("AllowAdd"); }
@@ -47,7 +44,6 @@ public:
     void initComplete() override;
 
 signals:
-    void loaded();
     void savedChanged();
 
 private:
@@ -55,7 +51,6 @@ private:
     void sessionHandler(const Rows& sessions);
     void loadLinks();
     void checkLocation();
-    void finishLoading();
 
     void togglePlanner(const QString& signInTitle);
     void setSaved(bool isSaved);
@@ -69,10 +64,7 @@ private:
     RowListModel m_handouts;
     /// Empty unless the location is drawn on a floor plan.
     QString m_locationLabel;
-    bool m_isLoaded = false;
     bool m_isSaved = false;
-    /// The question that the latest tap on a link put to the database.
-    Interest m_link;
 };
 
 /// The address of an outside survey page that tells it the session and the visitor.

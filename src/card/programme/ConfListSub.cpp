@@ -9,15 +9,7 @@ ConfListSub::ConfListSub(Criterion criterion, const QString& title, Services& se
     , m_sessions(*this, m_criterion.dateLine)
 {
     connect(&m_picker, &Picker::chosen, this, &ConfListSub::choiceSelected);
-    connect(&m_sessions, &SessionList::detailClosed, this, &ConfListSub::updateSearchResults);
-}
-
-void ConfListSub::updateSearchResults()
-{
-    std::invoke(m_criterion.getSessions, model(), m_chosenKey)
-        .then(m_listing.renew(), [this](const Rows& sessions) {
-            m_sessions.showSessions(sessions, PlannerList::Position::Kept);
-        });
+    connect(&m_sessions, &SessionList::detailClosed, &m_sessions, &SessionList::updateSearchResults);
 }
 
 void ConfListSub::updateData()
@@ -34,7 +26,7 @@ void ConfListSub::showChoices(Rows choices)
 
 void ConfListSub::choiceSelected(const Row& choice)
 {
-    m_chosenKey = choice.text(m_criterion.keyField);
-    m_sessions.reset();
-    updateSearchResults();
+    const QString key = choice.text(m_criterion.keyField);
+    m_sessions.clear();
+    m_sessions.list([this, key] { return std::invoke(m_criterion.getSessions, model(), key); });
 }

@@ -30,9 +30,6 @@ public:
     Picker* picker() { return &m_picker; }
     SessionList* sessions() { return &m_sessions; }
 
-    /// Reads the sessions of the current choice again.
-    void updateSearchResults();
-
     void updateData() override;
 
 protected:
@@ -49,7 +46,5 @@ private:
 
     Criterion m_criterion;
     Picker m_picker;
-    QString m_chosenKey;
     SessionList m_sessions;
-    Interest m_listing;
 };

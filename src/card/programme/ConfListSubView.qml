@@ -14,7 +14,6 @@ CardFrame {
         picker: view.card.picker
     }
     SessionRows {
-        anchors.fill: parent
         anchors.topMargin: choice.height
         sessions: view.card.sessions
     }

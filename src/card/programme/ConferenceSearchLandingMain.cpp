@@ -5,13 +5,13 @@
 
 namespace {
 
-struct SearchType
+struct SubPage
 {
     SessionFilter filter;
     QString action;
 };
 
-const QHash<QString, SearchType> SearchTypes{
+const QHash<QString, SubPage> SubPages{
     {"SessDateSearch", {SessionFilter::Date, "Conference Date Search"}},
     {"SessSpeakerSearch", {SessionFilter::Speaker, "Conference Speaker Search"}},
     {"SessTrackSearch", {SessionFilter::Track, "Conference Track Search"}},
@@ -21,40 +21,29 @@ const QHash<QString, SearchType> SearchTypes{
 } // namespace
 
 ConferenceSearchLandingMain::ConferenceSearchLandingMain(const DeckPage& page, Services& services)
-    : BaseMainCard(page, services)
+    : SearchLandingCard(page, AppConfig::confSearchPrompt, &DBModel::getConfLandingSubs, services)
+    , m_results(*this)
 {
-    m_answers.renew();
-    connect(&m_search, &SearchMode::textChanged, this, &ConferenceSearchLandingMain::searchTextChanged);
     connect(&m_results, &SessionList::detailClosed, this, &ConferenceSearchLandingMain::updateData);
 }
 
-void ConferenceSearchLandingMain::searchTypeSelected(int index)
+void ConferenceSearchLandingMain::openSubPage(const Row& page)
 {
-    const Row& page = m_searchTypes.at(index);
-    const auto type = SearchTypes.constFind(page.text("MobilePageID"));
-    if (type == SearchTypes.cend() || !isTopCard())
+    const auto subPage = SubPages.constFind(page.text("MobilePageID"));
+    if (subPage == SubPages.cend())
         return;
 
     const QString title = page.text("PageTitle");
-    services().track(type->action, title);
-    open(makeConfListSub(type->filter, title, services()), {.closed = [this] { updateData(); }});
+    open(makeConfListSub(subPage->filter, title, services()), {.closed = [this] { updateData(); }});
+    services().track(subPage->action, title);
 }
 
-void ConferenceSearchLandingMain::updateData()
+void ConferenceSearchLandingMain::searchTextChanged(const QString& text)
 {
-    model().getConfLandingSubs(myPageID).then(this,
-                                              [this](const Rows& pages) { m_searchTypes.reload(pages); });
-}
-
-void ConferenceSearchLandingMain::searchTextChanged()
-{
-    if (m_search.text().isEmpty()) {
-        m_answers.renew();
-        m_results.reset();
+    if (text.isEmpty()) {
+        m_results.clear();
         return;
     }
-    model().getConfByName(m_search.namePattern()).then(m_answers.current(), [this](const Rows& sessions) {
-        m_results.showSessions(sessions);
-    });
-    services().track("Conference Search", m_search.text());
+    m_results.list([this] { return model().getConfByName(search()->namePattern()); });
+    services().track("Conference Search", text);
 }

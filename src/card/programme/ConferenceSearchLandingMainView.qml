@@ -9,14 +9,11 @@ CardFrame {
     required property ConferenceSearchLandingMain card
 
     SearchLanding {
-        search: view.card.search
-        subPages: view.card.searchTypes
+        card: view.card
         recentTitle: "Recent Conferences"
         recentLimit: 40
-        onSubPagePicked: index => view.card.searchTypeSelected(index)
 
         results: SessionRows {
-            anchors.fill: parent
             sessions: view.card.results
         }
     }

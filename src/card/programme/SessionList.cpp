@@ -2,35 +2,32 @@
 
 #include "card/programme/ConfDetailSub.h"
 #include "globals/Utility.h"
-#include "models/DBModel.h"
 #include "renderer/RowConventions.h"
 
+namespace {
+
+const QString Label = "sessiontitle";
+
+} // namespace
+
 SessionList::SessionList(BaseMainCard& card, DateLine dateLine)
-    : PlannerList(card, {.label = "sessiontitle",
-                         .item = PlannerFields::Item::Session,
-                         .id = {"ScheduleID"},
-                         .mark = {"RegID"}})
-    , m_opener(card)
+    : PlannerList(card, {Label, PlannerFields::Item::Session, {"ScheduleID"}, {"RegID"}},
+                  std::bind_front(orNoResults, Label))
     , m_dateLine(dateLine)
 {}
 
-void SessionList::showSessions(Rows sessions, Position position)
+void SessionList::sessionSelected(int index)
 {
-    for (Row& session : sessions) {
+    openDetail(std::make_unique<ConfDetailSub>(labelAt(index), idAt(index), services()), labelAt(index));
+}
+
+Row SessionList::shownAt(int index) const
+{
+    Row session = PlannerList::shownAt(index);
+    if (!isNoResultsRow(session)) {
         session.set("sessionDateStr",
                     Utility::createFullDateStr(session.text("sessiondate"), session.text("StartTime"),
                                                session.text("EndTime"), m_dateLine == DateLine::DayAndTimes));
     }
-    if (sessions.empty())
-        sessions.append(noResultsRow(labelField()));
-    show(std::move(sessions), position);
-}
-
-void SessionList::sessionSelected(int index)
-{
-    Services& services = m_opener.services();
-    const QString title = labelAt(index);
-    m_opener.open(std::make_unique<ConfDetailSub>(title, idAt(index), services),
-                  {.arrived = [&services, title] { services.model.insertRecentSearch(title, "Sessions"); },
-                   .closed = [this] { emit detailClosed(); }});
+    return session;
 }

@@ -2,7 +2,7 @@
 
 #include "card/common/PlannerList.h"
 
-/// A card's list of sessions, each with its date line and its planner star.
+/// The sessions that a card lists, each with its date line, and the way from them to their detail cards.
 class SessionList : public PlannerList
 {
     Q_OBJECT
@@ -14,15 +14,10 @@ public:
 
     explicit SessionList(BaseMainCard& card, DateLine dateLine = DateLine::DayAndTimes);
 
-    /// Lists \a sessions, or the "No Results" row.
-    void showSessions(Rows sessions, Position position = Position::Top);
-    /// Opens a session's detail over the card.
     Q_INVOKABLE void sessionSelected(int index);
 
-signals:
-    void detailClosed();
-
 private:
-    BaseMainCard& m_opener;
+    Row shownAt(int index) const override;
+
     DateLine m_dateLine;
 };

@@ -1,17 +1,16 @@
 import Guide.Programme
 import Guide.Renderer
 
-// Shows a SessionList and hands it the taps.
+// A card's sessions, each with its date line and its planner star.
 RowList {
-    id: list
-
     required property SessionList sessions
 
     objectName: "sessions"
+    anchors.fill: parent
     model: sessions
     kind: RowKind.AccessoryButtonListItemRenderer
     labelField: sessions.labelField
     secondLineField: "sessionDateStr"
-    onPicked: index => list.sessions.sessionSelected(index)
-    onPlannerToggled: index => list.sessions.toggle(index)
+    onPicked: index => sessions.sessionSelected(index)
+    onPlannerToggled: index => sessions.accessoryButtonHandler(index)
 }

@@ -6,7 +6,7 @@
 #include "theme/SafeHtml.h"
 
 SpeakerDetailSub::SpeakerDetailSub(const QString& speakerName, QString speakerID, Services& services)
-    : BaseMainCard({.title = plainText(speakerName), .bgColor = White}, services)
+    : DetailCard(plainText(speakerName), services)
     , m_speakerID(std::move(speakerID))
 {}
 
@@ -19,19 +19,17 @@ void SpeakerDetailSub::initComplete()
 
 void SpeakerDetailSub::speakerHandler(const Rows& speakers)
 {
-    m_isMissing = speakers.empty();
-    const Row speaker = speakers.value(0);
-    if (!speaker.isFilled("Photo")) {
-        showSpeaker(speaker, {});
+    m_speaker = speakers.value(0);
+    if (!m_speaker.isFilled("Photo")) {
+        setPhase(speakers.isEmpty() ? Phase::Missing : Phase::Shown);
         return;
     }
-    m_downloader.getPicture(speakerPhotoAddress(state(), speaker.text("Photo")), DetailPicturePatience)
-        .then(this, std::bind_front(&SpeakerDetailSub::showSpeaker, this, speaker));
+    m_downloader.getPicture(speakerPhotoAddress(state(), m_speaker.text("Photo")), DetailPicturePatience)
+        .then(this, std::bind_front(&SpeakerDetailSub::photoHandler, this));
 }
 
-void SpeakerDetailSub::showSpeaker(const Row& speaker, const QImage& photo)
+void SpeakerDetailSub::photoHandler(const QImage& photo)
 {
-    m_speaker = speaker;
     m_photo = photo;
-    emit loaded();
+    setPhase(Phase::Shown);
 }

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "card/base/BaseMainCard.h"
+#include "card/common/DetailCard.h"
 #include "pictures/Downloader.h"
 #include "renderer/ListedRow.h"
 
 /// The sub card that shows one speaker, once the photo has come or failed.
-class SpeakerDetailSub : public BaseMainCard
+class SpeakerDetailSub : public DetailCard
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its opener")
-    Q_PROPERTY(bool isMissing MEMBER m_isMissing NOTIFY loaded)
-    Q_PROPERTY(ListedRow speaker READ speaker NOTIFY loaded)
-    Q_PROPERTY(QImage photo MEMBER m_photo NOTIFY loaded)
+    Q_PROPERTY(ListedRow speaker READ speaker NOTIFY phaseChanged)
+    Q_PROPERTY(QImage photo MEMBER m_photo NOTIFY phaseChanged)
 
 public:
     SpeakerDetailSub(const QString& speakerName, QString speakerID, Services& services);
@@ -21,16 +20,12 @@ public:
 
     void initComplete() override;
 
-signals:
-    void loaded();
-
 private:
     void speakerHandler(const Rows& speakers);
-    void showSpeaker(const Row& speaker, const QImage& photo);
+    void photoHandler(const QImage& photo);
 
     QString m_speakerID;
     Row m_speaker;
     QImage m_photo;
-    bool m_isMissing = false;
     Downloader m_downloader;
 };

@@ -10,8 +10,6 @@ CardFrame {
     id: view
 
     required property SpeakerDetailSub card
-    readonly property real margin: 20 * Theme.scale
-    readonly property real spacing: 10 * Theme.scale
 
     component Line: Label {
         width: parent.width
@@ -22,65 +20,59 @@ CardFrame {
     veiled: false
 
     MissingNotice {
-        visible: view.card.isMissing
+        visible: view.card.phase === SpeakerDetailSub.Missing
         text: "This speaker is no longer available."
     }
 
-    ScrollContainer {
-        anchors.fill: parent
+    DetailPage {
+        id: page
+        visible: view.card.phase === SpeakerDetailSub.Shown
+        spacing: 10 * Theme.scale
 
-        Column {
-            x: view.margin
-            width: view.width - 2 * view.margin
-            topPadding: view.margin
-            bottomPadding: view.margin
-            spacing: view.spacing
+        Item {
+            width: parent.width
+            height: Math.max(photo.height, lines.height)
 
-            Item {
-                width: parent.width
-                height: Math.max(photo.height, lines.height)
+            Picture {
+                id: photo
+                objectName: "speakerPhoto"
+                width: parent.width / 3
+                height: width * aspect
+                visible: !isEmpty
+                image: view.card.photo
+            }
+            Column {
+                id: lines
+                x: photo.isEmpty ? 0 : photo.width + page.spacing
+                width: parent.width - x
+                spacing: page.spacing
 
-                Picture {
-                    id: photo
-                    objectName: "speakerPhoto"
-                    width: parent.width / 3
-                    height: width * aspect
-                    visible: !isEmpty
-                    image: view.card.photo
+                Line {
+                    styleName: "speakerNameBold"
+                    html: true
+                    text: view.card.speaker.text("speakername")
                 }
-                Column {
-                    id: lines
-                    x: photo.isEmpty ? 0 : photo.width + view.spacing
-                    width: parent.width - x
-                    spacing: view.spacing
-
-                    Line {
-                        styleName: "speakerNameBold"
-                        html: true
-                        text: view.card.speaker.text("speakername")
-                    }
-                    Line {
-                        styleName: "speakerCompany"
-                        html: true
-                        text: view.card.speaker.text("Company")
-                    }
-                    Line {
-                        styleName: "speakerTitle"
-                        text: view.card.speaker.text("Title")
-                    }
+                Line {
+                    styleName: "speakerCompany"
+                    html: true
+                    text: view.card.speaker.text("Company")
+                }
+                Line {
+                    styleName: "speakerTitle"
+                    text: view.card.speaker.text("Title")
                 }
             }
-            SectionBar {
-                width: parent.width
-                visible: bio.visible
-                title: "BIO"
-            }
-            Line {
-                id: bio
-                styleName: "speakerCompany"
-                html: true
-                text: view.card.speaker.text("Bio")
-            }
+        }
+        SectionBar {
+            width: parent.width
+            visible: bio.visible
+            title: "BIO"
+        }
+        Line {
+            id: bio
+            styleName: "speakerCompany"
+            html: true
+            text: view.card.speaker.text("Bio")
         }
     }
 }

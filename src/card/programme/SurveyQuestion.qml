@@ -33,7 +33,7 @@ Column {
         width: parent.width - 2 * x
         visible: !question.isComment
         labels: ["1", "2", "3", "4", "5"]
-        currentIndex: question.isComment ? -1 : Number(question.record.text("answer")) - 1
+        currentIndex: labels.indexOf(question.record.text("answer"))
         onPicked: tab => question.form.rate(question.index, tab + 1)
     }
     TextArea {

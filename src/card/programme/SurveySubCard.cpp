@@ -12,7 +12,7 @@ SurveySubCard::SurveySubCard(QString scheduleID, Services& services)
 void SurveySubCard::submit()
 {
     const Rows answers = m_form.answers(m_scheduleID);
-    if (!m_canSubmit || answers.empty())
+    if (!m_canSubmit || answers.isEmpty())
         return;
 
     setCanSubmit(false);

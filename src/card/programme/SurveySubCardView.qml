@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Guide.Card
+import Guide.Common
 import Guide.Programme
 import Guide.Theme
 
@@ -9,36 +10,27 @@ CardFrame {
     id: view
 
     required property SurveySubCard card
-    readonly property real margin: 20 * Theme.scale
 
     veiled: false
 
-    ScrollContainer {
-        anchors.fill: parent
+    DetailPage {
+        id: page
         visible: view.card.form.count > 0
+        spacing: 2 * margin
 
-        Column {
-            id: page
-            x: view.margin
-            width: view.width - 2 * view.margin
-            topPadding: view.margin
-            bottomPadding: view.margin
-            spacing: 2 * view.margin
+        Repeater {
+            model: view.card.form
 
-            Repeater {
-                model: view.card.form
-
-                SurveyQuestion {
-                    width: page.width
-                    form: view.card.form
-                }
+            SurveyQuestion {
+                width: page.columnWidth
+                form: view.card.form
             }
-            Button {
-                width: parent.width
-                enabled: view.card.canSubmit
-                text: "Submit"
-                onClicked: view.card.submit()
-            }
+        }
+        Button {
+            width: parent.width
+            enabled: view.card.canSubmit
+            text: "Submit"
+            onClicked: view.card.submit()
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "card/exhibitors/DetailFixture.h"
+#include "card/exhibitors/DetailTest.h"
 #include "globals/AppState.h"
 #include "globals/Utility.h"
 #include "remote/RemotingQueue.h"
@@ -14,9 +14,8 @@ const QString Download = "SQLiteDeviceDataPush";
 /// What the demo account has noted on exhibitor 1003.
 const QString AccountNote = "Ask for the trade price of the copper lanterns.";
 
-struct ExhibitorActions : DetailFixture
+struct ExhibitorActions : DetailTest
 {
-    bool isStarred() { return screen.reach("plannerStar")->property("checked").toBool(); }
     QString draft() { return screen.reach("notesField")->property("text").toString(); }
 
     QStringList stored(const QString& field, const QString& exhID)
@@ -30,18 +29,6 @@ struct ExhibitorActions : DetailFixture
         const Rows entries = server.planner(DemoAccount::RegID).exhibitors;
         return entries.value(column(entries, "ExhID").indexOf(exhID)).text("Notes");
     }
-
-    /// Unlike signIn(), it does not wait for the pop-up to go.
-    void submitSignIn()
-    {
-        screen.tap("Log In to Velto Planner");
-        screen.tap("Username");
-        screen.type(DemoAccount::Email);
-        screen.tap("Password");
-        screen.type(DemoAccount::Password);
-        screen.tap("Log In");
-        ASSERT_TRUE(screen.waitFor([this] { return services().state.isSignedIn(); }));
-    }
 };
 
 using ExhibitorActionsTour = ExhibitorActions;
@@ -54,7 +41,7 @@ TEST_F(ExhibitorActions, TheTwoPlannerButtonsMirrorEachOtherAndATapMakesOneCall)
     openActions("1007");
 
     screen.tap("Add to Velto Planner");
-    EXPECT_TRUE(isStarred());
+    EXPECT_TRUE(screen.isChecked("plannerStar"));
     EXPECT_THAT(stored("ExhID", "1007"), ElementsAre("1007"));
     EXPECT_TRUE(screen.shows("Remove from Velto Planner"));
     screen.tap("plannerStar");
@@ -64,7 +51,7 @@ TEST_F(ExhibitorActions, TheTwoPlannerButtonsMirrorEachOtherAndATapMakesOneCall)
     screen.tap("Mark As Visited");
     EXPECT_THAT(stored("HasVisited", "1007"), ElementsAre("1"));
     EXPECT_TRUE(screen.shows("Mark as Unvisited"));
-    EXPECT_TRUE(isStarred());
+    EXPECT_TRUE(screen.isChecked("plannerStar"));
     for (const char* operation :
          {"AddExhibitorToVelto", "RemoveExhibitorFromVelto", "UpdateExhibitorVisited"})
         EXPECT_EQ(server.calls(operation).size(), 1) << operation;
@@ -98,7 +85,7 @@ TEST_F(ExhibitorActions, ANoteWrittenOfflineIsShownStoredAndReplayedUnchanged)
     screen.reach("notesField")->setProperty("text", note);
     screen.tap("Save");
     EXPECT_THAT(stored("Notes", "1002"), ElementsAre(note));
-    EXPECT_TRUE(isStarred());
+    EXPECT_TRUE(screen.isChecked("plannerStar"));
     screen.tap("Details");
     EXPECT_TRUE(screen.shows(note));
 
@@ -140,6 +127,7 @@ TEST_F(ExhibitorActions, AfterASignInDuringARunTheEditorWaitsForTheRunThatFollow
         sync, &SyncProcess::syncProcessFinished, &owner, [this] { server.setFault(Fault::Stall, Download); },
         Qt::SingleShotConnection);
 
+    screen.tap("Log In to Velto Planner");
     submitSignIn();
     ASSERT_TRUE(hasStarted);
     ASSERT_TRUE(screen.shows("Edit Notes"));
@@ -150,11 +138,52 @@ TEST_F(ExhibitorActions, AfterASignInDuringARunTheEditorWaitsForTheRunThatFollow
     EXPECT_EQ(draft(), AccountNote);
 }
 
+TEST_F(ExhibitorActions, AfterASignInFromAListTheEditorWaitsForThePlannerAndOnlyThatOnce)
+{
+    start();
+    open(services().routes.featuredExhibitors("Featured"));
+    server.setFault(Fault::Stall, Download);
+    screen.tap("plannerStar");
+    signIn();
+    screen.tap("Café Lumière Lanterns");
+    screen.tap("Actions");
+    ASSERT_TRUE(screen.shows("Edit Notes"));
+    EXPECT_FALSE(screen.find("Edit Notes")->isEnabled());
+
+    server.release();
+    screen.tap("Edit Notes");
+    EXPECT_EQ(draft(), AccountNote);
+    back();
+
+    server.setFault(Fault::Stall, Download);
+    Utility::resetLocalLastSync();
+    Utility::getSyncProcess()->startSync(services().state.myRegID);
+    screen.tap("Café Lumière Lanterns");
+    screen.tap("Actions");
+    ASSERT_TRUE(screen.shows("Edit Notes"));
+    EXPECT_TRUE(screen.find("Edit Notes")->isEnabled());
+}
+
+TEST_F(ExhibitorActions, ASaveOutlastsACardThatIsClosedWhileTheDatabaseIsBusy)
+{
+    start(Visitor::SignedIn);
+    openActions("1007");
+    screen.tap("Edit Notes");
+    screen.type("Mine");
+    {
+        const auto busy = holdDatabase();
+        screen.tap("Save");
+        back();
+    }
+    EXPECT_THAT(stored("Notes", "1007"), ElementsAre("Mine"));
+}
+
 TEST_F(ExhibitorActions, ANoteThatArrivesAfterACancelledRunJoinsTheOpenEditor)
 {
     start();
     openActions("1003");
     server.setFault(Fault::Stall, Download);
+    screen.tap("Log In to Velto Planner");
     submitSignIn();
     ASSERT_TRUE(screen.shows("Downloading Updates..."));
     screen.tap("Cancel");

@@ -1,4 +1,4 @@
-#include "card/exhibitors/DetailFixture.h"
+#include "card/exhibitors/DetailTest.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -8,11 +8,7 @@ namespace {
 
 const QString Features = "/zel_shared/tolv16/showfeatures/1001/";
 
-struct ExhibitorDetail : DetailFixture
-{
-    bool isOpen(const QString& panel) { return screen.reach(panel)->property("checked").toBool(); }
-};
-
+using ExhibitorDetail = DetailTest;
 using ExhibitorDetailTour = ExhibitorDetail;
 
 } // namespace
@@ -50,7 +46,7 @@ TEST_F(ExhibitorDetail, AnExhibitorThatIsGoneGetsAMessageAndNoActions)
     start(Visitor::SignedIn);
     openExhibitor("9");
 
-    EXPECT_TRUE(screen.shows("This exhibitor is no longer listed."));
+    EXPECT_TRUE(screen.shows("This exhibitor is no longer available."));
     EXPECT_FALSE(screen.find("Actions"));
     EXPECT_FALSE(screen.find("plannerStar"));
     back();
@@ -79,6 +75,16 @@ TEST_F(ExhibitorDetail, TheTabsWaitForTheLogoAndTheNameStandsInForOneThatFails)
     EXPECT_TRUE(screen.shows("Log In to Velto Planner"));
 }
 
+TEST_F(ExhibitorDetail, ALogoThatNeverComesFreesTheTabsInTheEnd)
+{
+    start();
+    server.setFault(Fault::Stall, "/logos/");
+    openExhibitor("1006");
+
+    screen.tap("Actions");
+    EXPECT_TRUE(screen.shows("exhibitorName"));
+}
+
 TEST_F(ExhibitorDetail, ALinkOpensOnlyOnceTheVisitorHasAgreed)
 {
     start();
@@ -103,16 +109,16 @@ TEST_F(ExhibitorDetail, OnePanelIsOpenAtATimeAndALoneOneFromTheStart)
 {
     start();
     openExhibitor("1001");
-    EXPECT_FALSE(isOpen("ABOUT ALDER & ASH GARDEN ROOMS"));
+    EXPECT_FALSE(screen.isChecked("ABOUT ALDER & ASH GARDEN ROOMS"));
 
     screen.tap("SHOW SPECIALS");
     screen.tap("TRADE NAMES");
-    EXPECT_FALSE(isOpen("SHOW SPECIALS"));
+    EXPECT_FALSE(screen.isChecked("SHOW SPECIALS"));
     screen.tap("3");
     EXPECT_TRUE(screen.shows("Hearth Corner"));
-    EXPECT_TRUE(isOpen("TRADE NAMES"));
+    EXPECT_TRUE(screen.isChecked("TRADE NAMES"));
     screen.tap("TRADE NAMES");
-    EXPECT_FALSE(isOpen("TRADE NAMES"));
+    EXPECT_FALSE(screen.isChecked("TRADE NAMES"));
     back();
 
     openExhibitor("1007");
@@ -174,7 +180,7 @@ TEST_F(ExhibitorDetail, DetailsComeBackWhereTheyWereLeftWithThePanelsClosed)
     screen.settle();
 
     EXPECT_EQ(sceneRect(screen.find("EXHIBITOR PRODUCTS")), place);
-    EXPECT_FALSE(isOpen("EXHIBITOR PRODUCTS"));
+    EXPECT_FALSE(screen.isChecked("EXHIBITOR PRODUCTS"));
 }
 
 TEST_F(ExhibitorDetailTour, Details)

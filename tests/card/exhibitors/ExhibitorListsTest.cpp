@@ -201,11 +201,7 @@ TEST_F(ExhibitorLists, ASignInFromAListingWaitsForTheSynchronisation)
     open(routes().exhibitorListing("C", ListingType::Hall, "Hall"));
     server.setFault(Fault::Stall, "SQLiteDeviceDataPush");
     screen.tap(starOf(Alder));
-    screen.tap("Username");
-    screen.type(DemoAccount::Email);
-    screen.tap("Password");
-    screen.type(DemoAccount::Password);
-    screen.tap("Log In");
+    submitSignIn();
     ASSERT_TRUE(screen.shows("Downloading Updates..."));
     screen.settle();
     EXPECT_EQ(topCard()->myPageTitle(), AppConfig::loginCardTitle);

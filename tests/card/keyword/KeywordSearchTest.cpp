@@ -1,11 +1,7 @@
 #include "card/keyword/KeywordSearchMain.h"
 
 #include "card/keyword/KeywordSearchResultsSub.h"
-#include "models/DBModel.h"
 #include "support/TestGuide.h"
-
-#include <QScopeGuard>
-#include <QSemaphore>
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -75,12 +71,7 @@ TEST_F(KeywordSearch, CancelDropsTheAnswerUnderWay)
     screen.type("garden");
     screen.settle();
     {
-        const auto gate = std::make_shared<QSemaphore>();
-        const QScopeGuard opening([&gate] { gate->release(); });
-        services().model.sqlConn.run([gate](SQLite::Database&) {
-            gate->acquire();
-            return true;
-        });
+        const auto busy = holdDatabase();
         screen.tap("Search");
         EXPECT_TRUE(screen.shows("progressBar"));
         EXPECT_FALSE(screen.find("searchField")->isEnabled());
@@ -189,7 +180,7 @@ TEST_F(KeywordSearch, EachStarShowsAndChangesThePlanner)
         for (int visit = 0; visit < 2; ++visit) {
             const bool wasSaved = !sql(saved).isEmpty();
             openResults(command, searchText);
-            EXPECT_EQ(screen.reach("plannerStar")->property("checked"), wasSaved) << command;
+            EXPECT_EQ(screen.isChecked("plannerStar"), wasSaved) << command;
             screen.tap("plannerStar");
             EXPECT_EQ(sql(saved).isEmpty(), wasSaved) << command;
             back();
@@ -203,7 +194,7 @@ TEST_F(KeywordSearch, AGuestsStarAsksForASignIn)
     openResults("SearchExhibitorsByKeyword", "Tandem Turf");
     screen.tap("plannerStar");
     signIn();
-    EXPECT_FALSE(screen.reach("plannerStar")->property("checked").toBool());
+    EXPECT_FALSE(screen.isChecked("plannerStar"));
     EXPECT_THAT(server.calls("AddExhibitorToVelto"), IsEmpty());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "card/base/Routes.h"
+#include "card/common/DetailCard.h"
 #include "support/TestGuide.h"
 
 /// The guide, with the steps that the programme's tests share.
@@ -14,10 +15,10 @@ struct ProgrammeTest : GuideTest
         const QString title =
             texts("SELECT SessionTitle FROM Sessions WHERE ScheduleID = " + scheduleID).value(0);
         open(services().routes.sessionDetail(title, scheduleID));
-        ASSERT_TRUE(screen.waitFor([this] { return topCard()->property("isLoaded").toBool(); }));
+        ASSERT_TRUE(screen.waitFor(
+            [this] { return qobject_cast<DetailCard*>(topCard())->phase() == DetailCard::Phase::Shown; }));
         screen.settle();
     }
 
-    bool isChecked(const QString& name) { return screen.reach(name)->property("checked").toBool(); }
     QStringList savedSessions() { return texts("SELECT ScheduleID FROM MySessions ORDER BY ScheduleID"); }
 };

@@ -80,13 +80,13 @@ TEST_F(SessionDetail, BothPlannerControlsStayInStepAndWorkOffline)
     start(Visitor::SignedIn);
     fakes.reachability.reachable = false;
     openSession("503");
-    EXPECT_TRUE(isChecked("Remove from Velto Planner"));
+    EXPECT_TRUE(screen.isChecked("Remove from Velto Planner"));
 
     screen.tap("sessionStar");
-    EXPECT_FALSE(isChecked("Add to Velto Planner"));
+    EXPECT_FALSE(screen.isChecked("Add to Velto Planner"));
     EXPECT_THAT(savedSessions(), IsEmpty());
     screen.tap("Add to Velto Planner");
-    EXPECT_TRUE(isChecked("sessionStar"));
+    EXPECT_TRUE(screen.isChecked("sessionStar"));
     EXPECT_THAT(savedSessions(), ElementsAre("503"));
     EXPECT_THAT(texts("SELECT FunctionCall FROM RemotingQueue ORDER BY rowid"),
                 ElementsAre("RemoveScheduleFromVelto", "AddScheduleToVelto"));
@@ -99,13 +99,13 @@ TEST_F(SessionDetail, AGuestIsAskedToSignInAndOnlyThenIsTheSessionSaved)
     screen.tap("Add to Velto Planner");
     EXPECT_EQ(topCard()->myPageTitle(), "Log In / Sign Up");
     screen.tap("Skip for now");
-    EXPECT_FALSE(isChecked("sessionStar"));
+    EXPECT_FALSE(screen.isChecked("sessionStar"));
     EXPECT_THAT(savedSessions(), IsEmpty());
 
     screen.tap("sessionStar");
     EXPECT_EQ(topCard()->myPageTitle(), "Log In/Sign Up");
     signIn();
-    EXPECT_TRUE(isChecked("Remove from Velto Planner"));
+    EXPECT_TRUE(screen.isChecked("Remove from Velto Planner"));
     EXPECT_THAT(savedSessions(), ElementsAre("501", "503"));
 }
 

@@ -74,7 +74,7 @@ TEST_F(SessionSearch, TheSearchOutlastsAVisitToASessionAndASignIn)
     screen.tap("plannerStar");
     signIn();
     EXPECT_TRUE(topCard()->isSearching());
-    EXPECT_FALSE(isChecked("plannerStar"));
+    EXPECT_FALSE(screen.isChecked("plannerStar"));
     screen.tap("plannerStar");
     EXPECT_THAT(savedSessions(), ElementsAre("502", "503"));
 }

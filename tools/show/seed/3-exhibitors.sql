@@ -28,6 +28,15 @@ INSERT INTO Exhibitors (ExhID, ExhName, SortName, Slotted, Logo, City, State, Ph
     ('1011', 'Lost & Found Salvage', NULL, 0, 'missing-logo.png', 'Nettlewold', 'GA', NULL, NULL,
      '<p>Old gates, troughs and flagstones.</p>');
 
+UPDATE Exhibitors SET Address1 = Streets.column2, Zip = Streets.column3
+FROM (VALUES
+    ('1003', '7 Rue des Verriers', 'J9Z 9Z9'), ('1004', '1 Quarry Road', '05999'),
+    ('1005', '400 Trellis Avenue', '80999'), ('1006', '55 Foundry Street', '75999'),
+    ('1007', '20 Mill Race Way', '28999'), ('1008', '22 Mill Race Way', '28999'),
+    ('1009', '24 Mill Race Way', '28999'), ('1010', '910 Ember Drive', '85999'),
+    ('1011', '3 Old Depot Lane', '30999')) AS Streets
+WHERE ExhID = Streets.column1;
+
 -- The first ten booths of each hall are kept for these exhibitors.
 INSERT INTO ExhibitorBooths (ExhID, HallID, Booth, PavID) VALUES
     ('1001', 'B', '1001', 1), ('1001', 'C', '3002', NULL), ('1001', 'B', 'Garden Stage', NULL),

@@ -4,7 +4,7 @@
 #include "support/TestGuide.h"
 
 /// The guide with an exhibitor's card open over its deck.
-struct DetailFixture : GuideTest
+struct DetailTest : GuideTest
 {
     void openExhibitor(const QString& exhID, const std::optional<Appointment>& appointment = {})
     {

@@ -1,48 +1,54 @@
-// keyword-search: from Search to the frame that shows the groups, as the mean of four keywords.
-// The baseline is the bare statement plus one frame in which nothing has changed.
+// From a tap on Search to the frame that shows the groups, against the bare statement and one frame in which
+// nothing has changed. Of four keywords, the one with the worst ratio counts.
 
 #include "bench/Figure.h"
 #include "bench/LargeGuide.h"
 #include "card/keyword/KeywordSearchMain.h"
 #include "models/DBModel.h"
+#include "support/Items.h"
+
+#include <QTest>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
 namespace {
 
-constexpr int Rounds = 15;
+constexpr int Rounds = 31;
+constexpr int PauseMs = 100;
 
 /// With hits in every group, in several, in one and in none. The fewer the hits, the more is scanned.
 const QStringList Keywords{"garden", "pergola", "lumière", "xylophone"};
 
 double search(LargeGuide& guide, KeywordSearchMain& card, const QString& keyword)
 {
-    // A refused search comes first, so that no group is listed already.
-    card.search()->setText("?");
-    card.submit();
+    // Every search starts as the first does, with no row items left from an earlier one.
+    card.search()->setText({});
+    card.groups()->reset();
     guide.drawFrame();
     card.search()->setText(keyword);
-    guide.idle(50);
+    const QPoint button = sceneRect(guide.item("Search")).center().toPoint();
+    QTest::mousePress(&guide.window(), Qt::LeftButton, {}, button);
+    guide.idle(PauseMs);
 
-    QElapsedTimer timer;
-    timer.start();
-    card.submit();
-    guide.runUntil([&card] { return card.phase() == KeywordSearchMain::Phase::Showing; });
-    guide.drawFrame();
-    const double milliseconds = millisecondsOn(timer);
-
+    const double milliseconds =
+        guide.timeUntilShown([&] { QTest::mouseRelease(&guide.window(), Qt::LeftButton, {}, button); },
+                             [&card] { return card.phase() == KeywordSearchMain::Phase::Showing; });
     guide.item(card.groups()->text(0, "DisplayText"));
     return milliseconds;
 }
 
-double runStatement(SQLite::Database& show, const QString& sql, const QString& keyword)
+double timeBareStatement(LargeGuide& guide, SQLite::Database& database, const QString& keyword)
 {
+    const std::string sql = guide.services().model.commandText("SearchByKeyword").toStdString();
+    guide.idle(PauseMs);
+
     QElapsedTimer timer;
     timer.start();
-    SQLite::Statement statement(show, sql.toStdString());
+    SQLite::Statement statement(database, sql);
     statement.bind("@SearchText", '%' + keyword.toStdString() + '%');
     while (statement.executeStep()) {
     }
+    guide.drawFrame();
     return millisecondsOn(timer);
 }
 
@@ -54,20 +60,18 @@ Comparison measureKeywordSearch()
     card.search()->enter();
     guide.idle(500);
 
-    SQLite::Database show(guide.databasePath().toStdString());
-    const QString sql = guide.services().model.commandText("SearchByKeyword");
-
-    Comparison mean;
+    SQLite::Database database(guide.databasePath().toStdString());
+    Comparison worst{0, 1};
     for (const QString& keyword : Keywords) {
         const Comparison result = compare(
             Rounds, [&] { return search(guide, card, keyword); },
-            [&] { return runStatement(show, sql, keyword) + guide.drawFrame(); });
+            [&] { return timeBareStatement(guide, database, keyword); });
         qInfo("keyword-search: \"%s\" took %.1f ms against %.1f ms", qPrintable(keyword), result.ours,
               result.baseline);
-        mean.ours += result.ours / Keywords.size();
-        mean.baseline += result.baseline / Keywords.size();
+        if (result.ours / result.baseline > worst.ours / worst.baseline)
+            worst = result;
     }
-    return mean;
+    return worst;
 }
 
 const Figure KeywordSearch("keyword-search", "ms", measureKeywordSearch);

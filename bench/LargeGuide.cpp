@@ -10,6 +10,7 @@
 
 #include <QDeadlineTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <SQLiteCpp/Database.h>
 
@@ -112,9 +113,12 @@ QQuickItem* LargeGuide::item(const QString& name)
 void LargeGuide::runUntil(const std::function<bool()>& condition)
 {
     const QDeadlineTimer deadline(std::chrono::seconds(30));
+    // The thread sleeps between events, as the program's does; this one keeps the deadline in view.
+    QTimer heartbeat;
+    heartbeat.start(100);
     while (!condition()) {
         require(!deadline.hasExpired(), "The guide never got there");
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 
@@ -137,4 +141,22 @@ double LargeGuide::drawFrame()
     QCoreApplication::sendEvent(&m_window, &request);
     require(isPresented, "No frame was drawn");
     return millisecondsOn(timer);
+}
+
+double LargeGuide::timeUntilShown(const std::function<void()>& act, const std::function<bool()>& isReady)
+{
+    QElapsedTimer timer;
+    std::optional<double> shownAfter;
+    const QObject owner;
+    QObject::connect(&m_window, &QQuickWindow::frameSwapped, &owner, [&] {
+        if (!shownAfter && isReady())
+            shownAfter = millisecondsOn(timer);
+    });
+
+    timer.start();
+    act();
+    runUntil(isReady);
+    if (!shownAfter)
+        drawFrame();
+    return shownAfter.value();
 }

@@ -38,12 +38,14 @@ public:
     /// The topmost item with this object name, text or prompt. Throws if there is none.
     QQuickItem* item(const QString& name);
 
-    /// Handles events without pause until \a condition holds. Throws if it never does.
+    /// Handles events as they come until \a condition holds. Throws if it never does.
     void runUntil(const std::function<bool()>& condition);
     /// Lets the guide run for a while.
     void idle(int milliseconds);
     /// Lays out, draws and presents one frame, and tells how many milliseconds that took.
     double drawFrame();
+    /// The milliseconds from \a act to the first frame that is presented once \a isReady holds.
+    double timeUntilShown(const std::function<void()>& act, const std::function<bool()>& isReady);
 
 private:
     QTemporaryDir m_package;

@@ -17,7 +17,7 @@ constexpr int FewRows = 100;
 /// The list is moved frame by frame, so that both sides cover the same distance however fast they draw.
 double timeFling(LargeGuide& guide, ExhibitorList& results, const Rows& rows)
 {
-    results.show(rows);
+    results.replace(rows);
     guide.drawFrame();
     QQuickItem* list = guide.item("exhibitorRows");
     const double step = list->property("maximumFlickVelocity").toDouble() / FramesPerSecond;

@@ -20,23 +20,12 @@ constexpr int FewestResults = 2000;
 
 double timeKey(LargeGuide& guide, const ExhibitorList& results, Qt::Key key)
 {
-    QElapsedTimer timer;
-    bool isListed = false;
-    std::optional<double> shownAfter;
-    const QObject owner;
     guide.idle(PauseMs);
+    bool isListed = false;
+    const QObject owner;
     QObject::connect(&results, &ExhibitorList::rowsChanged, &owner, [&isListed] { isListed = true; });
-    QObject::connect(&guide.window(), &QQuickWindow::frameSwapped, &owner, [&] {
-        if (isListed && !shownAfter)
-            shownAfter = millisecondsOn(timer);
-    });
-
-    timer.start();
-    QTest::keyClick(&guide.window(), key);
-    guide.runUntil([&isListed] { return isListed; });
-    if (!shownAfter)
-        guide.drawFrame();
-    return shownAfter.value();
+    return guide.timeUntilShown([&] { QTest::keyClick(&guide.window(), key); },
+                                [&isListed] { return isListed; });
 }
 
 double timeBareStatement(LargeGuide& guide, SQLite::Database& database)

@@ -47,7 +47,7 @@ Rows orNoResults(const QString& labelField, Rows rows)
     return rows.isEmpty() ? Rows{noResultsRow(labelField)} : rows;
 }
 
-Rows withFeaturedSplit(Rows exhibitors, const QString& labelField, Unfeatured unfeatured)
+Rows withFeaturedSplit(const Rows& exhibitors, const QString& labelField, Unfeatured unfeatured)
 {
     if (exhibitors.empty())
         return {noResultsRow(labelField)};
@@ -56,18 +56,23 @@ Rows withFeaturedSplit(Rows exhibitors, const QString& labelField, Unfeatured un
     if (!hasFeatured && unfeatured == Unfeatured::Bare)
         return exhibitors;
 
-    // Only the rows that show the icon get it; the others go on sharing their column names.
-    for (Row& row : exhibitors) {
-        if (row.flag("bullet") || row.flag("Bullet"))
-            row.set("iconTexture", featuredIcon);
-    }
+    // An answer is shared with its other listeners, so it is copied: once, since it may have thousands of
+    // rows.
+    Rows rows;
+    rows.reserve(exhibitors.size() + 2);
+    if (hasFeatured)
+        rows.append(headerRow(labelField, AppConfig::FeaturedExhHeader));
 
     const auto others = hasFeatured ? std::ranges::find_if(exhibitors, isUnslotted) : exhibitors.begin();
-    if (others != exhibitors.end())
-        exhibitors.insert(others, headerRow(labelField, AppConfig::ExhHeader));
-    if (hasFeatured)
-        exhibitors.prepend(headerRow(labelField, AppConfig::FeaturedExhHeader));
-    return exhibitors;
+    for (auto exhibitor = exhibitors.begin(); exhibitor != exhibitors.end(); ++exhibitor) {
+        if (exhibitor == others)
+            rows.append(headerRow(labelField, AppConfig::ExhHeader));
+        Row& row = rows.emplace_back(*exhibitor);
+        // Only the rows that show the icon get it; the others go on sharing their column names.
+        if (row.flag(u"bullet") || row.flag(u"Bullet"))
+            row.set("iconTexture", featuredIcon);
+    }
+    return rows;
 }
 
 Rows groupedRows(const QList<RowGroup>& groups, const QString& labelField)

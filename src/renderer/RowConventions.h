@@ -22,7 +22,7 @@ enum class Unfeatured { UnderHeader, Bare };
 
 /// Puts the featured exhibitors, which come first, and the others under their header rows, and gives them
 /// the featured icon. Without exhibitors there is only the "No Results" row.
-Rows withFeaturedSplit(Rows exhibitors, const QString& labelField, Unfeatured unfeatured);
+Rows withFeaturedSplit(const Rows& exhibitors, const QString& labelField, Unfeatured unfeatured);
 
 struct RowGroup
 {

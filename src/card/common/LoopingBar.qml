@@ -6,14 +6,21 @@ ProgressBar {
     id: bar
 
     property int period: 1000
+    // How long the bar stays empty at first. A wait that ends sooner has no frames drawn for the bar.
+    property int delay: 0
 
     objectName: "progressBar"
 
-    NumberAnimation on value {
+    SequentialAnimation on value {
         running: bar.visible
-        from: 0
-        to: 1
-        duration: bar.period
-        loops: Animation.Infinite
+
+        PropertyAction { value: 0 }
+        PauseAnimation { duration: bar.delay }
+        NumberAnimation {
+            from: 0
+            to: 1
+            duration: bar.period
+            loops: Animation.Infinite
+        }
     }
 }

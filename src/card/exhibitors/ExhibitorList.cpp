@@ -13,7 +13,7 @@ Rows exhibitorRows(const QString& labelField, ExhibitorListRules::Headers header
     if (exhibitors.isEmpty() && headers == Always)
         return {headerRow(labelField, AppConfig::ExhHeader), noResultsRow(labelField)};
     if (exhibitors.isEmpty() || headers != None) {
-        return withFeaturedSplit(std::move(exhibitors), labelField,
+        return withFeaturedSplit(exhibitors, labelField,
                                  headers == OnlyWithFeatured ? Unfeatured::Bare : Unfeatured::UnderHeader);
     }
     for (Row& row : exhibitors) {

@@ -84,3 +84,8 @@ KeywordGroup keywordGroup(const QString& command)
 {
     return Groups.value(command);
 }
+
+int keywordGroupCount()
+{
+    return static_cast<int>(Groups.size());
+}

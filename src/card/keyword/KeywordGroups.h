@@ -22,3 +22,4 @@ struct KeywordGroup
 
 /// The group that \a command lists; for an unknown one, a group without a request.
 KeywordGroup keywordGroup(const QString& command);
+int keywordGroupCount();

@@ -44,6 +44,10 @@ void KeywordSearchMain::searchTextChanged(const QString&)
 {
     m_answer.drop();
     setPhase(Phase::Typing);
+
+    // The hidden list builds its row items while the visitor types, so that the answer only fills them in.
+    if (m_groups.count() < keywordGroupCount())
+        m_groups.replace(Rows(keywordGroupCount()));
 }
 
 void KeywordSearchMain::showGroups(const Rows& groups)

@@ -28,6 +28,7 @@ CardFrame {
                 height: 5
                 visible: view.card.phase === KeywordSearchMain.Waiting
                 period: 750
+                delay: 100
             },
             RowList {
                 anchors.fill: parent

@@ -7,7 +7,7 @@ namespace {
 
 Rows resultRows(const KeywordGroup& group, Rows hits)
 {
-    return group.hasHeaderRows ? withFeaturedSplit(std::move(hits), group.fields.label, Unfeatured::Bare)
+    return group.hasHeaderRows ? withFeaturedSplit(hits, group.fields.label, Unfeatured::Bare)
                                : orNoResults(group.fields.label, std::move(hits));
 }
 

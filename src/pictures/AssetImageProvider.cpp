@@ -2,8 +2,35 @@
 
 #include "pictures/MyAssetManager.h"
 
+#include <QQuickWindow>
+
+namespace {
+
+/// Unlike Qt's own factory, it keeps no decoded copy of a picture that is held as a file. It offers no
+/// image(), which every Image item would call just to learn the colour space.
+class TextureFactory : public QQuickTextureFactory
+{
+public:
+    explicit TextureFactory(HeldPicture picture)
+        : m_picture(std::move(picture))
+    {}
+
+    QSGTexture* createTexture(QQuickWindow* window) const override
+    {
+        return window->createTextureFromImage(m_picture.image(), QQuickWindow::TextureCanUseAtlas);
+    }
+
+    QSize textureSize() const override { return m_picture.size(); }
+    int textureByteCount() const override { return textureSize().width() * textureSize().height() * 4; }
+
+private:
+    const HeldPicture m_picture;
+};
+
+} // namespace
+
 AssetImageProvider::AssetImageProvider(const MyAssetManager& assets)
-    : QQuickImageProvider(QQuickImageProvider::Image)
+    : QQuickImageProvider(QQuickImageProvider::Texture)
     , m_assets(assets)
 {}
 
@@ -12,10 +39,10 @@ QUrl AssetImageProvider::addressOf(const QString& name)
     return QUrl("image://" + Id + '/' + QUrl::toPercentEncoding(name));
 }
 
-QImage AssetImageProvider::requestImage(const QString& id, QSize* size, const QSize&)
+QQuickTextureFactory* AssetImageProvider::requestTexture(const QString& id, QSize* size, const QSize&)
 {
-    const QImage texture = m_assets.getTexture(QUrl::fromPercentEncoding(id.toUtf8()));
+    const HeldPicture picture = m_assets.find(QUrl::fromPercentEncoding(id.toUtf8()));
     if (size)
-        *size = texture.size();
-    return texture;
+        *size = picture.size();
+    return picture.size().isEmpty() ? nullptr : new TextureFactory(picture);
 }

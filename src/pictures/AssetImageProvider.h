@@ -17,7 +17,7 @@ public:
     /// The address of a texture, whatever characters its name has.
     static QUrl addressOf(const QString& name);
 
-    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+    QQuickTextureFactory* requestTexture(const QString& id, QSize* size, const QSize& requestedSize) override;
 
 private:
     const MyAssetManager& m_assets;

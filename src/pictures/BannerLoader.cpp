@@ -1,5 +1,6 @@
 #include "pictures/BannerLoader.h"
 
+#include "globals/AppState.h"
 #include "pictures/MyAssetManager.h"
 #include "pictures/PictureAddress.h"
 
@@ -31,6 +32,6 @@ void BannerLoader::loadStored(const QString& imageName, const Responder<QImage>&
 {
     const QString name = textureName(imageName);
     if (!m_assets.hasTexture(name))
-        m_assets.enqueue(m_store.addressOf(imageName), name);
+        m_assets.enqueue(m_store.addressOf(imageName), name, m_state.stageWidth);
     m_assets.loadQueue().then(this, [this, name, responder] { responder.answer(m_assets.getTexture(name)); });
 }

@@ -92,7 +92,9 @@ void GlobalAssetManager::loadGroup(const Request<Rows>& query, std::function<voi
         for (const Row& row : rows) {
             const QString fileName = row.text("Image");
             if (store.contains(fileName)) {
-                m_assets.enqueue(store.addressOf(fileName));
+                // A stored picture never changes, and none is shown wider than the stage.
+                if (!m_assets.hasTexture(textureName(fileName)))
+                    m_assets.enqueue(store.addressOf(fileName), {}, m_state.stageWidth);
             } else if (isSafePictureName(fileName)) {
                 m_assets.enqueue(pictureAddress(m_state, PictureFolder::Images, fileName));
                 m_copyToLocalQueue.append(fileName);

@@ -25,13 +25,24 @@ Textures cutAtlasFile(const QString& descriptionPath, const QImage& sheet)
 
 } // namespace
 
-void MyAssetManager::enqueue(const QUrl& address, const QString& name)
+void MyAssetManager::enqueue(const QUrl& address, const QString& name, int maxWidth)
+{
+    queued(address, name).maxWidth = maxWidth;
+}
+
+void MyAssetManager::enqueueOnDemand(const QString& path)
+{
+    queued(QUrl::fromLocalFile(path), {}).isOnDemand = true;
+}
+
+MyAssetManager::Asset& MyAssetManager::queued(const QUrl& address, const QString& name)
 {
     const QString key = name.isEmpty() ? QFileInfo(address.fileName()).completeBaseName() : name;
     auto asset = std::ranges::find(m_queue, key, &Asset::name);
     if (asset == m_queue.end())
         asset = m_queue.insert(asset, Asset{key});
     (isAtlasDescription(address) ? asset->description : asset->picture) = address;
+    return *asset;
 }
 
 Request<QStringList> MyAssetManager::loadQueue()
@@ -48,20 +59,24 @@ Request<QStringList> MyAssetManager::loadQueue()
         responder.answer({});
 
     const auto progress = std::make_shared<Progress>(Progress{assets.size()});
+    const Done done = [progress, responder](const QUrl& failed) {
+        if (!failed.isEmpty()) {
+            qCDebug(lcAssets) << "Cannot load" << failed;
+            progress->failures.append(failed.toString(QUrl::PreferLocalFile));
+        }
+        if (--progress->remaining == 0)
+            responder.answer(progress->failures);
+    };
     for (const Asset& asset : assets) {
-        load(asset, [progress, responder](const QUrl& failed) {
-            if (!failed.isEmpty()) {
-                qCDebug(lcAssets) << "Cannot load" << failed;
-                progress->failures.append(failed.toString(QUrl::PreferLocalFile));
-            }
-            if (--progress->remaining == 0)
-                responder.answer(progress->failures);
-        });
+        if (asset.isOnDemand)
+            check(asset, done);
+        else
+            load(asset, done);
     }
     return responder.request();
 }
 
-void MyAssetManager::load(const Asset& asset, const std::function<void(const QUrl&)>& done)
+void MyAssetManager::load(const Asset& asset, const Done& done)
 {
     const auto finish = [this, done](const Textures& textures, const QUrl& source) {
         whenActive([=, this] {
@@ -71,7 +86,7 @@ void MyAssetManager::load(const Asset& asset, const std::function<void(const QUr
         });
     };
 
-    loadRawAsset(asset.picture).then(this, [this, asset, finish](const QImage& picture) {
+    loadRawAsset(asset.picture, asset.maxWidth).then(this, [this, asset, finish](const QImage& picture) {
         if (picture.isNull()) {
             finish({}, asset.picture.isEmpty() ? asset.description : asset.picture);
         } else if (asset.description.isEmpty()) {
@@ -84,7 +99,21 @@ void MyAssetManager::load(const Asset& asset, const std::function<void(const QUr
     });
 }
 
-Request<QImage> MyAssetManager::loadRawAsset(const QUrl& address)
+void MyAssetManager::check(const Asset& asset, const Done& done)
+{
+    const auto checking =
+        inBackground(this, [path = asset.picture.toLocalFile()] { return HeldPicture::inFile(path); });
+    checking.then(this, [=, this](const HeldPicture& texture) {
+        whenActive([=, this] {
+            const bool isSound = !texture.size().isEmpty();
+            if (isSound)
+                hold(asset.name, texture);
+            done(isSound ? QUrl() : asset.picture);
+        });
+    });
+}
+
+Request<QImage> MyAssetManager::loadRawAsset(const QUrl& address, int maxWidth)
 {
     if (m_worker && m_worker->isReady()) {
         const Responder<QImage> responder;
@@ -93,22 +122,17 @@ Request<QImage> MyAssetManager::loadRawAsset(const QUrl& address)
         return responder.request();
     }
     if (address.isLocalFile())
-        return inBackground(this, [path = address.toLocalFile()] { return decodePictureFile(path); });
+        return inBackground(this, [=] { return decodePictureFile(address.toLocalFile(), maxWidth); });
     return m_downloader.getPicture(address);
 }
 
-QImage MyAssetManager::getTexture(const QString& name) const
+HeldPicture MyAssetManager::find(const QString& name) const
 {
     const QMutexLocker lock(&m_texturesMutex);
     return m_textures.value(name);
 }
 
-bool MyAssetManager::hasTexture(const QString& name) const
-{
-    return !getTexture(name).isNull();
-}
-
-void MyAssetManager::addTexture(const QString& name, const QImage& texture)
+void MyAssetManager::hold(const QString& name, const HeldPicture& texture)
 {
     {
         const QMutexLocker lock(&m_texturesMutex);

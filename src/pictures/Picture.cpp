@@ -18,6 +18,10 @@ Picture::Picture(QQuickItem* parent)
     : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
+    connect(this, &Picture::mipmapChanged, this, [this] {
+        m_isTextureStale = true;
+        update();
+    });
 }
 
 void Picture::setImage(const QImage& image)
@@ -53,9 +57,10 @@ QSGNode* Picture::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
     if (std::exchange(m_isTextureStale, false) || !node) {
         node.reset(window()->createImageNode());
         node->setOwnsTexture(true);
-        node->setTexture(window()->createTextureFromImage(m_image, QQuickWindow::TextureHasMipmaps));
+        node->setTexture(m_mipmap ? window()->createTextureFromImage(m_image, QQuickWindow::TextureHasMipmaps)
+                                  : window()->createTextureFromImage(m_image));
         node->setFiltering(QSGTexture::Linear);
-        node->setMipmapFiltering(QSGTexture::Linear);
+        node->setMipmapFiltering(m_mipmap ? QSGTexture::Linear : QSGTexture::None);
     }
     const QSizeF textureSize = node->texture()->textureSize();
     node->setRect(m_fillMode == Fit ? centredIn(size(), textureSize) : boundingRect());

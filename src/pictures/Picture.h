@@ -21,6 +21,8 @@ class Picture : public QQuickItem
     /// Height by width, 0 without a picture: `height: width * aspect` keeps the proportions.
     Q_PROPERTY(qreal aspect READ aspect NOTIFY imageChanged)
     Q_PROPERTY(FillMode fillMode READ fillMode WRITE setFillMode NOTIFY fillModeChanged)
+    /// Keeps a picture smooth that is drawn smaller than it is, at a cost in memory and time. On by default.
+    Q_PROPERTY(bool mipmap MEMBER m_mipmap NOTIFY mipmapChanged)
 
 public:
     /// Fit and Crop keep the proportions and centre the picture.
@@ -40,6 +42,7 @@ public:
 signals:
     void imageChanged();
     void fillModeChanged();
+    void mipmapChanged();
 
 protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) override;
@@ -48,5 +51,6 @@ protected:
 private:
     QImage m_image;
     FillMode m_fillMode = Fit;
+    bool m_mipmap = true;
     bool m_isTextureStale = false;
 };

@@ -16,7 +16,13 @@ bool isReasonable(QSize size)
            && qint64(size.width()) * size.height() <= MaxPixels;
 }
 
-QImage decode(QIODevice& source)
+struct Decoded
+{
+    QImage picture;
+    QSize fullSize;
+};
+
+Decoded decode(QIODevice& source, int maxWidth = 0)
 {
     if (!source.open(QIODevice::ReadOnly))
         return {};
@@ -27,12 +33,21 @@ QImage decode(QIODevice& source)
     const char* format = signature == "\x89PNG" ? "png" : signature == "GIF8" ? "gif" : "jpeg";
     QImageReader reader(&source, format);
     reader.setAutoDetectImageFormat(false);
-    if (!reader.canRead() || !isReasonable(reader.size()))
+    const QSize size = reader.canRead() ? reader.size() : QSize();
+    if (!isReasonable(size))
         return {};
+    if (maxWidth > 0 && size.width() > maxWidth)
+        reader.setScaledSize((QSizeF(size) * maxWidth / size.width()).toSize().expandedTo({1, 1}));
 
     QImage picture = reader.read();
     picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-    return picture;
+    return {picture, picture.isNull() ? QSize() : size};
+}
+
+Decoded decodeFile(const QString& path, int maxWidth)
+{
+    QFile file(path);
+    return path.isEmpty() ? Decoded() : decode(file, maxWidth);
 }
 
 } // namespace
@@ -41,13 +56,18 @@ QImage decodePicture(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
-    return decode(buffer);
+    return decode(buffer).picture;
 }
 
-QImage decodePictureFile(const QString& path)
+QImage decodePictureFile(const QString& path, int maxWidth)
 {
-    QFile file(path);
-    return path.isEmpty() ? QImage() : decode(file);
+    return decodeFile(path, maxWidth).picture;
+}
+
+QSize checkPictureFile(const QString& path)
+{
+    constexpr int thumbnailWidth = 32;
+    return decodeFile(path, thumbnailWidth).fullSize;
 }
 
 const char* storageFormat(const QString& fileName)

@@ -43,19 +43,15 @@ QString sizeClass(int stageHeight)
 
 void enqueueStartupTextures(MyAssetManager& assets, const QDir& package, int stageHeight)
 {
+    for (const char* atlasFile : {"themes/zelmobiletheme.xml", "themes/zelmobiletheme.png",
+                                  "floor/floorico.xml", "floor/floorico.png"})
+        assets.enqueue(QUrl::fromLocalFile(imagePath(package, atlasFile)));
+
     const QString size = sizeClass(stageHeight);
-    const QStringList paths{
-        imagePath(package, "themes/zelmobiletheme.xml"),
-        imagePath(package, "themes/zelmobiletheme.png"),
-        defaultBannerPicture(package),
-        imagePath(package, "floor/floorico.xml"),
-        imagePath(package, "floor/floorico.png"),
-        imagePath(package, "card/" + size + "/bg-card-image1.jpg"),
-        imagePath(package, "card/" + size + "/bg-card-image2.jpg"),
-        imagePath(package, "tipoverlay/" + size + "/tip-overlay.jpg"),
-    };
-    for (const QString& path : paths)
-        assets.enqueue(QUrl::fromLocalFile(path));
+    assets.enqueueOnDemand(defaultBannerPicture(package));
+    assets.enqueueOnDemand(imagePath(package, "card/" + size + "/bg-card-image1.jpg"));
+    assets.enqueueOnDemand(imagePath(package, "card/" + size + "/bg-card-image2.jpg"));
+    assets.enqueueOnDemand(imagePath(package, "tipoverlay/" + size + "/tip-overlay.jpg"));
 }
 
 QString splashPicture(const QDir& package, bool isIOS, int stageHeight)

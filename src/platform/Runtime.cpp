@@ -4,10 +4,25 @@
 
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 void prepareRuntime()
 {
     // The guide does its own scaling, from the screen's density.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+
+    // The skins and icons fit into this. Left alone, the scene graph's atlas would be larger than the screen.
+    qputenv("QSG_ATLAS_WIDTH", "512");
+    qputenv("QSG_ATLAS_HEIGHT", "512");
+
+#ifdef __GLIBC__
+    // Left alone, this limit rises to the size of the largest picture, and dropped pictures stay resident.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Otherwise each thread would keep free memory of its own.
+    mallopt(M_ARENA_MAX, 2);
+#endif
 
     // The web engine is loaded on first use, too late for it to ask for this itself.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -62,6 +62,7 @@ void BannerManager::bannersRead(const Rows& banners)
 void BannerManager::loadInTurn(QList<qsizetype> indexes)
 {
     if (indexes.isEmpty()) {
+        m_isComplete = true;
         m_services.state.isLoadingQueue = false;
         return;
     }

@@ -34,6 +34,8 @@ public:
 
     QImage picture() const;
     bool rotates() const { return m_pictures.size() > 1; }
+    /// Whether every banner has had its turn to load.
+    bool isComplete() const { return m_isComplete; }
 
     Q_INVOKABLE void showNext();
     Q_INVOKABLE void touch();
@@ -54,4 +56,5 @@ private:
     /// By the index of their banner; one that could not be loaded is left out.
     QMap<qsizetype, QImage> m_pictures;
     qsizetype m_shown = -1;
+    bool m_isComplete = false;
 };

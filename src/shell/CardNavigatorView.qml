@@ -42,6 +42,8 @@ Rectangle {
         maximumFlickVelocity: 6 * width
         keyNavigationEnabled: false
         cacheBuffer: 0
+        // The list makes the next page ready as soon as that touches its edge, but the first page comes first.
+        displayMarginEnd: firstFade.running ? -1 : 0
         onIsAtRestChanged: if (isAtRest) view.navigator.pageSettled(currentIndex)
         Component.onCompleted: layOut()
 
@@ -53,6 +55,12 @@ Rectangle {
             width: pages.width
             height: pages.height
             Component.onCompleted: view.navigator.mountPage(modelData, holder)
+        }
+
+        Timer {
+            id: firstFade
+            interval: 300
+            running: true
         }
 
         Connections {

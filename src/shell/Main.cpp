@@ -7,6 +7,7 @@
 #include "pictures/GlobalAssetManager.h"
 #include "pictures/StartupTextures.h"
 #include "platform/Platform.h"
+#include "platform/Views.h"
 #include "remote/RemotingQueue.h"
 #include "shell/GuideRoutes.h"
 #include "shell/HomeScreen.h"
@@ -73,6 +74,8 @@ Main::Main(Platform& platform, QQmlEngine& engine, QQuickItem& stage, const QStr
     enqueueStartupTextures(m_assets, platform.files.package(), m_state.stageHeight);
     m_assets.loadQueue().then(this, std::bind_front(&Main::texturesLoaded, this));
     m_pictureStore.copyPackagedHalls(platform.files.package());
+    for (const char* view : {"Shell/HomeScreenView", "Card/CardFrame"})
+        preloadView(engine, view);
 }
 
 Main::~Main() = default;

@@ -30,6 +30,8 @@ ZELMobileApp_TOLV16::ZELMobileApp_TOLV16(Platform& platform, QQuickWindow& windo
     , m_stagingServer(std::move(stagingServer))
 {
     window.setColor(ZELMobileTheme::PRIMARY_BACKGROUND_COLOR);
+    // Cards are clipped. With everything else clipped too, each shader is built once instead of twice.
+    window.contentItem()->setClip(true);
     startPush();
     if (platform.analytics.isSupported())
         platform.analytics.createTracker(AppConfig::GATrackingID);

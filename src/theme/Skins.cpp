@@ -3,8 +3,6 @@
 #include "pictures/AssetImageProvider.h"
 #include "pictures/MyAssetManager.h"
 
-#include <QImage>
-
 #include <algorithm>
 
 namespace {
@@ -111,7 +109,7 @@ Skins::Skins(const MyAssetManager& assets, QObject* parent)
 
 SkinTexture Skins::find(const QString& name) const
 {
-    const QSize size = m_assets.getTexture(name).size();
+    const QSize size = m_assets.find(name).size();
     if (size.isEmpty())
         return {};
 

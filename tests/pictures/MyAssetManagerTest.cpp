@@ -71,6 +71,33 @@ TEST_F(AssetManager, SkipsAndNamesWhatItCannotLoad)
     EXPECT_FALSE(assets.hasTexture("part"));
 }
 
+TEST_F(AssetManager, ScalesDownOnlyWhatIsWiderThanAsked)
+{
+    assets.enqueue(file("wide.jpg", pictureBytes(Qt::red, {1080, 512}, "jpeg")), {}, 640);
+    assets.enqueue(file("line.png", pictureBytes(Qt::red, {2000, 1})), {}, 640);
+    assets.enqueue(file("narrow.png", pictureBytes(Qt::red, {320, 50})), {}, 640);
+
+    EXPECT_THAT(answerOf(assets.loadQueue()), IsEmpty());
+    EXPECT_EQ(assets.getTexture("wide").size(), QSize(640, 303));
+    EXPECT_EQ(assets.getTexture("line").size(), QSize(640, 1));
+    EXPECT_EQ(assets.getTexture("narrow").size(), QSize(320, 50));
+}
+
+TEST_F(AssetManager, ChecksAtOnceWhatItDecodesOnDemand)
+{
+    const QByteArray bytes = pictureBytes(Qt::red, {400, 300});
+    const QStringList bad{folder.filePath("missing.jpg"),
+                          file("cut.png", bytes.left(bytes.size() / 2)).toLocalFile()};
+    for (const QString& path : bad)
+        assets.enqueueOnDemand(path);
+    assets.enqueueOnDemand(file("good.png", bytes).toLocalFile());
+
+    EXPECT_THAT(answerOf(assets.loadQueue()), UnorderedElementsAreArray(bad));
+    EXPECT_FALSE(assets.hasTexture("cut"));
+    EXPECT_EQ(assets.find("good").size(), QSize(400, 300));
+    EXPECT_EQ(assets.getTexture("good").pixelColor(399, 299), Qt::red);
+}
+
 TEST_F(AssetManager, AStalledLoadHoldsUpNoOther)
 {
     site.server.setFault(DemoServer::Fault::Stall);

@@ -1,6 +1,5 @@
 #include "shell/BannerManager.h"
 
-#include "globals/AppState.h"
 #include "support/TestGuide.h"
 
 using testing::Contains;
@@ -9,12 +8,6 @@ namespace {
 
 struct BannerStrip : GuideTest
 {
-    void waitForBanners()
-    {
-        ASSERT_TRUE(waitFor([this] { return !services().state.isLoadingQueue; }));
-        screen.advance(0);
-    }
-
     QImage picture() const { return screen.find("banner")->property("image").value<QImage>(); }
 
     /// Lets time pass until another picture is on show, and tells how much.
@@ -35,7 +28,7 @@ TEST_F(BannerStrip, BannersTakeTurnsAndABrokenOneIsLeftOut)
     arrange("UPDATE Banners SET MediaFile = '../escape.png' WHERE BannerID = 3");
     start();
     waitForBanners();
-    ASSERT_TRUE(screen.waitFor([this] { return !services().state.isLoadingQueue && screen.find("banner"); }));
+    ASSERT_TRUE(screen.shows("banner"));
     EXPECT_EQ(sceneRect(screen.find("banner")).bottom(), screen.window().height());
 
     const QImage first = picture();

@@ -72,7 +72,7 @@ TEST_F(StartUpTour, ANewVisitorSignsInAndGetsHelpOnce)
               (QMap<QString, QString>{{"userRegID", DemoAccount::RegID}, {"userDeviceID", deviceID}}));
     EXPECT_THAT(fakes.analytics.screenViews, ElementsAre("Started App"));
     EXPECT_FALSE(texts("SELECT ExhID FROM MyExhibitors").isEmpty());
-    ASSERT_TRUE(screen.waitFor([this] { return !services().state.isLoadingQueue; }));
+    waitForBanners();
 
     // The second start waits neither for the visitor nor for the server.
     quit();

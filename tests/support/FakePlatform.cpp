@@ -2,9 +2,17 @@
 
 #include "support/Testing.h"
 
+#include <QThreadPool>
+
 FakeFiles::FakeFiles()
     : packageFolder(packageDir())
 {}
+
+FakeFiles::~FakeFiles()
+{
+    // A picture may still be on its way into the folder that is about to go.
+    QThreadPool::globalInstance()->waitForDone();
+}
 
 void FakeDialogs::press(const QString& button)
 {

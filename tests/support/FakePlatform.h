@@ -31,6 +31,7 @@ struct FakeDevice : Device
 struct FakeFiles : Files
 {
     FakeFiles();
+    ~FakeFiles() override;
 
     QDir packageFolder;
     QTemporaryDir storageFolder;

@@ -184,6 +184,13 @@ void TestGuide::synchronise()
     waitForQuiet();
 }
 
+void TestGuide::waitForBanners()
+{
+    require(waitFor([this] { return root().home()->deck()->banners()->isComplete(); }),
+            "The banners never loaded");
+    screen.advance(0);
+}
+
 void TestGuide::waitForQuiet()
 {
     // An answer often leads to the next request, so quiet has to last for a few rounds of the database.

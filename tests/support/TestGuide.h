@@ -57,6 +57,8 @@ public:
     void synchronise();
     /// Waits until the database and the server have answered everything, and nothing slides or fades.
     void waitForQuiet();
+    /// Waits until the banner strip has loaded what it can.
+    void waitForBanners();
     /// Waits for quiet, then saves a screenshot for the tour.
     void saveShot(const QString& name);
 

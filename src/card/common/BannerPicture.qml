@@ -12,6 +12,7 @@ Picture {
     width: Theme.stageWidth
     height: width * aspect
     visible: !isEmpty
+    mipmap: implicitWidth > width
 
     MultiPointTouchArea {
         anchors.fill: parent

@@ -173,7 +173,7 @@ TEST_F(Menu, ASynchronisationChangesTheEntriesOnShow)
 TEST_F(Menu, ThePictureLoadOfANestedMenuOutlivesIt)
 {
     start();
-    ASSERT_TRUE(waitFor([this] { return !services().state.isLoadingQueue; }));
+    waitForBanners();
     sql("UPDATE MobileDrillItems SET Image = 'missing.jpg' WHERE Display = 'More to Explore'");
     server.setFault(DemoServer::Fault::Stall, "missing.jpg");
     follow({"Show Highlights"});

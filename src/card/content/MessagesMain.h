@@ -18,12 +18,13 @@ public:
 
     RowListModel* messages() { return &m_messages; }
     Q_INVOKABLE void messageSelected(int index);
-    /// Opens that message once the list has been read again, which is now if the card is showing.
+    /// Opens that message, if it is a current one, as soon as this card is showing with no other over it.
     void setMessageSelected(const QString& newsID);
 
     void updateData() override;
 
 private:
+    void readForMessageToOpen();
     void showMessages(Rows messages);
 
     RowListModel m_messages;

@@ -2,7 +2,6 @@ import QtQuick
 import Guide.Common
 import Guide.Floorplan
 import Guide.Pictures
-import Guide.Theme
 
 // Shows a BoothMapView in a card's content area, and hands it the visitor's gestures.
 Item {
@@ -92,13 +91,8 @@ Item {
         anchors.centerIn: parent
         visible: root.map.phase === BoothMapView.Loading
     }
-    Label {
-        anchors.centerIn: parent
-        width: parent.width - 40 * Theme.scale
+    MissingNotice {
         visible: root.map.phase === BoothMapView.Failed
-        styleName: "exhDetailTitle"
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
         text: "This floor plan is not available."
     }
 }

@@ -27,9 +27,9 @@ void setUpIntroStep(QVariantAnimation& animation, QEasingCurve::Type easing)
 
 } // namespace
 
-BoothMapView::BoothMapView(Services& services, PlannerColouring colouring)
+BoothMapView::BoothMapView(Services& services, Options options)
     : m_services(services)
-    , m_colouring(colouring)
+    , m_options(options)
 {
     setUpIntroStep(m_fade, QEasingCurve::InOutCubic);
     connect(&m_fade, &QVariantAnimation::valueChanged, this, &BoothMapView::alphaChanged);
@@ -82,11 +82,11 @@ void BoothMapView::loadPictures(const QStringList& hallIDs, const std::function<
 {
     MyAssetManager& assets = m_services.assets;
     QStringList lacking = hallIDs;
-    lacking.removeIf([&assets](const QString& hallID) { return assets.hasTexture(hallID); });
+    lacking.removeIf([&assets](const QString& hallID) { return assets.hasTexture(hallTextureName(hallID)); });
 
     const PictureStore store(m_services.platform.files.storage());
     for (const QString& hallID : lacking)
-        assets.enqueue(store.addressOf(hallID + ".png"), hallID);
+        assets.enqueue(store.addressOf(hallID + ".png"), hallTextureName(hallID));
     assets.loadQueue().then(&assets, [&assets, lacking, loaded, errand = QPointer(m_loading.current())] {
         if (errand) {
             loaded();
@@ -94,13 +94,13 @@ void BoothMapView::loadPictures(const QStringList& hallIDs, const std::function<
         }
         // Nobody is left to drop them.
         for (const QString& hallID : lacking)
-            assets.removeTexture(hallID);
+            assets.removeTexture(hallTextureName(hallID));
     });
 }
 
 void BoothMapView::buildSheet()
 {
-    m_picture = m_services.assets.getTexture(m_hallID);
+    m_picture = m_services.assets.getTexture(hallTextureName(m_hallID));
     emit pictureChanged();
     if (hasSheet())
         emit mapTSAdded();
@@ -136,7 +136,7 @@ void BoothMapView::drawBooths(const Rows& rows)
         std::optional<Booth> booth = boothOf(row, m_hallScale / AppConfig::UnitScaleFactor);
         if (!booth)
             continue;
-        booth->inPlanner &= m_colouring == PlannerColouring::On;
+        booth->inPlanner &= m_options.coloursPlannerBooths;
         const auto shapeOf = booth->isRectangle ? rectangleShape : filledShape;
         m_boothShapes.shapes.append(shapeOf(booth->outline, booth->color()));
         m_booths.append(*std::move(booth));
@@ -167,6 +167,7 @@ void BoothMapView::settleToFit()
 void BoothMapView::clearBooths()
 {
     m_booths.clear();
+    m_tappedBooth = -1;
     m_boothShapes = {};
     m_labelFits.clear();
     m_lettering = {};
@@ -181,7 +182,7 @@ void BoothMapView::releaseMap(HallTexture texture)
     m_fade.stop();
     m_settle.stop();
     if (texture == HallTexture::Drop)
-        m_services.assets.removeTexture(m_hallID);
+        m_services.assets.removeTexture(hallTextureName(m_hallID));
 
     clearBooths();
     m_marks.clear();
@@ -203,12 +204,17 @@ const Booth* BoothMapView::booth(const QString& key) const
     return index < 0 ? nullptr : &m_booths[index];
 }
 
-void BoothMapView::tintBooth(const QString& key, std::optional<QRgb> tint)
+void BoothMapView::tintBooth(const QString& key, QRgb tint)
 {
-    if (const qsizetype index = indexOf(key); index >= 0) {
-        m_boothShapes.shapes[index].color = m_booths[index].color(tint);
-        emit boothShapesChanged();
-    }
+    tintBoothAt(indexOf(key), tint);
+}
+
+void BoothMapView::tintBoothAt(qsizetype index, std::optional<QRgb> tint)
+{
+    if (index < 0)
+        return;
+    m_boothShapes.shapes[index].color = m_booths[index].color(tint);
+    emit boothShapesChanged();
 }
 
 void BoothMapView::showBoothCallout(const BoothCallout& callout)
@@ -243,9 +249,14 @@ void BoothMapView::pinch(QPointF a, QPointF b, QPointF newA, QPointF newB)
 
 void BoothMapView::tap(QPointF point)
 {
+    if (!m_options.boothsTakeTaps)
+        return;
     const qsizetype index = boothAt(m_booths, m_pose.transform(m_picture.size()).inverted().map(point));
-    if (index >= 0)
-        emit boothTapped(m_booths[index].key);
+    if (index < 0)
+        return;
+    tintBoothAt(std::exchange(m_tappedBooth, index), {});
+    tintBoothAt(index, BoothColor::Highlight);
+    emit boothTapped(m_booths[index].key);
 }
 
 void BoothMapView::adjustBoothLabels()
@@ -297,6 +308,11 @@ QTransform BoothMapView::sheetToScreen(const Pose& pose) const
 QRect BoothMapView::screen() const
 {
     return {0, 0, m_services.state.stageWidth, m_services.state.stageHeight};
+}
+
+QString hallTextureName(const QString& hallID)
+{
+    return "halls/" + hallID;
 }
 
 qreal hallScaleOf(const Rows& hall)

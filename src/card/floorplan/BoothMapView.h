@@ -35,13 +35,19 @@ class BoothMapView : public QObject
 public:
     enum class Phase { Released, Loading, Shown, Failed };
     Q_ENUM(Phase)
-    enum class PlannerColouring { Off, On };
     enum class HallTexture { Keep, Drop };
+
+    struct Options
+    {
+        bool coloursPlannerBooths = false;
+        /// A tap highlights its booth, in place of the one tapped before, and raises boothTapped().
+        bool boothsTakeTaps = false;
+    };
 
     /// The facility overview, which has neither a hall row nor booths.
     static inline const QString Overview = "OO";
 
-    BoothMapView(Services& services, PlannerColouring colouring);
+    BoothMapView(Services& services, Options options);
 
     /// Takes down what is shown and puts up the loading indicator.
     void showLoading();
@@ -59,8 +65,7 @@ public:
 
     /// Null if no such booth is drawn.
     const Booth* booth(const QString& key) const;
-    /// Without a tint, the booth gets back its own look.
-    void tintBooth(const QString& key, std::optional<QRgb> tint);
+    void tintBooth(const QString& key, QRgb tint);
     void showBoothCallout(const BoothCallout& callout);
     void turnBy(int degrees);
 
@@ -96,6 +101,8 @@ private:
     void buildSheet();
     void drawBooths(const Rows& rows);
     void boothDrawComplete();
+    /// Without a tint, the booth gets back its own look. An \a index of -1 is no booth.
+    void tintBoothAt(qsizetype index, std::optional<QRgb> tint);
     void paintLabelsFor(const Pose& pose);
     void setPhase(Phase phase);
     void setPose(const Pose& pose);
@@ -105,7 +112,7 @@ private:
     QRect screen() const;
 
     Services& m_services;
-    const PlannerColouring m_colouring;
+    const Options m_options;
     double m_headerHeight = 0;
     double m_topReserve = 0;
 
@@ -120,6 +127,7 @@ private:
     Booths m_booths;
     Drawing m_boothShapes;
     QList<LabelFit> m_labelFits;
+    qsizetype m_tappedBooth = -1;
     Lettering m_lettering;
     /// The pose for which the labels were last fitted.
     std::optional<Pose> m_labelledPose;
@@ -133,5 +141,7 @@ private:
     QVariantAnimation m_settle;
 };
 
+/// The name of a hall's picture in the asset manager, which no skin, banner or menu picture can bear.
+QString hallTextureName(const QString& hallID);
 /// The factor on a hall's booth coordinates, from the answer to a request for its row.
 qreal hallScaleOf(const Rows& hall);

@@ -3,17 +3,10 @@
 DirectionsCard::DirectionsCard(Journey journey, Services& services)
     : BaseMainCard({.title = "Directions", .bgColor = White}, services)
     , m_journey(std::move(journey))
-    , m_map(services, BoothMapView::PlannerColouring::Off)
+    , m_map(services, {})
 {
-    connect(&m_map, &BoothMapView::mapTSAdded, this, [this] {
-        m_map.zoomFit(0, headroom());
-        m_map.loadBooths();
-    });
-    connect(&m_map, &BoothMapView::mapFadeComplete, this, [this] {
-        showMarks();
-        m_map.settleToFit();
-        setReady(true);
-    });
+    connect(&m_map, &BoothMapView::mapTSAdded, this, &DirectionsCard::mapTSAdded);
+    connect(&m_map, &BoothMapView::mapFadeComplete, this, &DirectionsCard::onMapFadeComplete);
     connect(&m_map, &BoothMapView::phaseChanged, this, [this] {
         if (m_map.phase() == BoothMapView::Phase::Failed)
             setReady(true);
@@ -41,4 +34,17 @@ void DirectionsCard::dropMarker(Mark* marker, std::optional<QPointF> point, int 
 {
     if (point)
         marker->show({.point = *point}, delayMs);
+}
+
+void DirectionsCard::mapTSAdded()
+{
+    m_map.zoomFit(0, headroom());
+    m_map.loadBooths();
+}
+
+void DirectionsCard::onMapFadeComplete()
+{
+    showMarks();
+    m_map.settleToFit();
+    setReady(true);
 }

@@ -49,6 +49,9 @@ protected:
     static void dropMarker(Mark* marker, std::optional<QPointF> point, int delayMs);
 
 private:
+    void mapTSAdded();
+    void onMapFadeComplete();
+
     const Journey m_journey;
     BoothMapView m_map;
     bool m_isReady = false;

@@ -43,10 +43,10 @@ void DirectionsMultiSub::leave()
 {
     m_hallRows.drop();
     map()->releaseMap(BoothMapView::HallTexture::Keep);
-    // The floor-plan card below goes on to show the destination hall.
+    // The destination hall stays loaded, since the floor-plan card below goes on to show it.
     for (const QString& hallID : {journey().originHall, BoothMapView::Overview}) {
         if (hallID != journey().destinationHall)
-            services().assets.removeTexture(hallID);
+            services().assets.removeTexture(hallTextureName(hallID));
     }
 }
 

@@ -35,7 +35,7 @@ int planAngle(Orientation held)
 FloorSub::FloorSub(FloorTarget target, Services& services)
     : BaseMainCard({.title = target.title, .bgColor = White}, services)
     , m_target(std::move(target))
-    , m_map(services, BoothMapView::PlannerColouring::On)
+    , m_map(services, {.coloursPlannerBooths = true, .boothsTakeTaps = !offersDirections()})
     , m_search(*this, "What exhibitor are you near?")
     , m_banner(services)
 {
@@ -43,8 +43,7 @@ FloorSub::FloorSub(FloorTarget target, Services& services)
             [this] { this->services().track("Floor Plan View", m_target.hallID); });
     connect(&m_map, &BoothMapView::mapTSAdded, this, &FloorSub::mapTSAdded);
     connect(&m_map, &BoothMapView::mapFadeComplete, this, &FloorSub::onMapFadeComplete);
-    if (!offersDirections())
-        connect(&m_map, &BoothMapView::boothTapped, this, &FloorSub::boothTapped);
+    connect(&m_map, &BoothMapView::boothTapped, this, &FloorSub::boothTapped);
     connect(&m_search, &SearchMode::textChanged, this, &FloorSub::searchOrigins);
 }
 
@@ -52,7 +51,6 @@ void FloorSub::init()
 {
     m_lastDeviceOrient = Orientation::Default;
     setSideways(false);
-    m_tappedBooth.clear();
     m_mapAnswers.renew();
     m_map.loadHall(m_target.hallID);
 }
@@ -90,22 +88,19 @@ void FloorSub::onMapFadeComplete()
 
 void FloorSub::boothTapped(const QString& booth)
 {
-    m_map.tintBooth(std::exchange(m_tappedBooth, booth), {});
-    m_map.tintBooth(booth, BoothColor::Highlight);
     model()
         .getExhInBooths(m_target.hallID, booth)
-        .then(m_mapAnswers.renew(), std::bind_front(&FloorSub::showOccupants, this));
+        .then(m_mapAnswers.renew(), std::bind_front(&FloorSub::showOccupants, this, booth));
 }
 
-void FloorSub::showOccupants(const Rows& occupants)
+void FloorSub::showOccupants(const QString& booth, const Rows& occupants)
 {
     if (occupants.isEmpty())
         return;
 
     const Row& first = occupants.first();
-    openChild(occupants.size() == 1
-                  ? routes().exhibitorDetail(first.text("exhname"), first.text("ExhID"))
-                  : std::make_unique<BoothsSub>("Booth " + m_tappedBooth, occupants, services()),
+    openChild(occupants.size() == 1 ? routes().exhibitorDetail(first.text("exhname"), first.text("ExhID"))
+                                    : std::make_unique<BoothsSub>("Booth " + booth, occupants, services()),
               HallTexture::Drop);
     if (isCovered())
         m_map.clearBooths();
@@ -132,7 +127,7 @@ void FloorSub::searchOrigins()
         .then(m_searchAnswer.renew(), [this](Rows found) {
             for (Row& exhibitor : found)
                 exhibitor.set("iconTexture", featuredIcon);
-            m_origins.reset(found.isEmpty() ? Rows{noResultsRow("e_exhname")} : found);
+            m_origins.replace(orNoResults("e_exhname", std::move(found)));
         });
 }
 

@@ -47,7 +47,7 @@ private:
     void mapTSAdded();
     void onMapFadeComplete();
     void boothTapped(const QString& booth);
-    void showOccupants(const Rows& occupants);
+    void showOccupants(const QString& booth, const Rows& occupants);
     void searchOrigins();
     /// The map is taken down once \a child covers it, and built anew when that has gone.
     void openChild(std::unique_ptr<BaseMainCard> child, BoothMapView::HallTexture texture);
@@ -62,7 +62,6 @@ private:
     /// The answers awaited for the map now shown, and for the text now in the search box.
     Interest m_mapAnswers;
     Interest m_searchAnswer;
-    QString m_tappedBooth;
     Stage::Orientation m_lastDeviceOrient = Stage::Orientation::Default;
     bool m_isSideways = false;
 };

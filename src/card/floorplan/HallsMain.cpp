@@ -3,12 +3,18 @@
 #include "card/floorplan/FloorSub.h"
 #include "models/DBModel.h"
 
+HallsMain::HallsMain(const DeckPage& page, Services& services, bool hasOverview)
+    : BaseMainCard(page, services)
+    , m_hasOverview(hasOverview)
+{}
+
 void HallsMain::updateData()
 {
     model().getHallsQuery().then(this, [this](Rows halls) {
-        if (AppConfig::HasOverview && !halls.empty())
+        if (m_hasOverview && !halls.isEmpty()) {
             halls.prepend(
                 {{"display", AppConfig::facilityOverviewVerbage}, {"HallID", BoothMapView::Overview}});
+        }
         m_halls.reload(std::move(halls));
     });
 }

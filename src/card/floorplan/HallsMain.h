@@ -12,12 +12,13 @@ class HallsMain : public BaseMainCard
     Q_PROPERTY(RowListModel* halls READ halls CONSTANT)
 
 public:
-    using BaseMainCard::BaseMainCard;
+    HallsMain(const DeckPage& page, Services& services, bool hasOverview = AppConfig::HasOverview);
 
     RowListModel* halls() { return &m_halls; }
     Q_INVOKABLE void hallSelected(int index);
     void updateData() override;
 
 private:
+    const bool m_hasOverview;
     RowListModel m_halls;
 };

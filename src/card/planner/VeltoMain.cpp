@@ -84,9 +84,6 @@ void VeltoMain::eventSelected(int index)
 
 void VeltoMain::showContent()
 {
-    // The end of a synchronisation must not take the calendar from a visitor who is reading it.
-    if (!isContentShown())
-        setTab(Tab::Exhibitors);
     BaseMainCard::showContent();
     if (state().myRegID.toDouble() > 0)
         services().track("View Velto Planner", state().myRegID);
@@ -94,6 +91,7 @@ void VeltoMain::showContent()
 
 void VeltoMain::updateData()
 {
+    setTab(Tab::Exhibitors);
     if (!state().isSignedIn()) {
         setPhase(Utility::getSyncProcess()->isSyncing() ? Phase::Syncing : Phase::SignedOut);
         return;
@@ -105,7 +103,6 @@ void VeltoMain::updateData()
         m_exhibitors.reload(sortedExhibitors());
         setPhase(Phase::SignedIn);
     });
-    readEvents();
 }
 
 Rows VeltoMain::sortedExhibitors() const
@@ -139,11 +136,7 @@ void VeltoMain::openAppointment(const QString& meetingID)
 
 void VeltoMain::openAndStartOver(std::unique_ptr<BaseMainCard> card)
 {
-    const auto startOver = [this] {
-        setTab(Tab::Exhibitors);
-        updateData();
-    };
-    open(std::move(card), {.leaving = startOver});
+    open(std::move(card), {.leaving = [this] { updateData(); }});
 }
 
 void VeltoMain::setPhase(Phase phase)

@@ -41,6 +41,7 @@ public:
     Q_INVOKABLE void eventSelected(int index);
 
     void showContent() override;
+    /// Starts over on the saved exhibitors. The sort and the calendar's day stay as they were picked.
     void updateData() override;
 
 signals:

@@ -94,7 +94,13 @@ TEST_F(ContentPages, TheDeckOpensANamedMessageOnce)
     waitForQuiet();
     EXPECT_EQ(topCard()->myPageID, "Messages");
     deck->changeToMessage("1");
-    EXPECT_TRUE(showsMessage("Welcome to the TOLV Show"));
+    ASSERT_TRUE(showsMessage("Welcome to the TOLV Show"));
+
+    // The list is read long before the open message has slid out.
+    screen.settle();
+    deck->changeToMessage("2");
+    sql("SELECT 1");
+    EXPECT_TRUE(showsMessage("Badge pick-up opens early"));
 }
 
 TEST_F(ContentPages, TheHtmlCardScrollsAndClosesByItsButtonAlone)

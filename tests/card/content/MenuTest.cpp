@@ -3,6 +3,7 @@
 #include "card/common/WebviewSub.h"
 #include "globals/AppState.h"
 #include "pictures/MyAssetManager.h"
+#include "renderer/RowLook.h"
 #include "support/TestGuide.h"
 
 using testing::Contains;
@@ -93,6 +94,8 @@ TEST_F(Menu, EachEntryOpensWhatItNamesWithItsChoiceMade)
         EXPECT_EQ(title(), expectedTitle);
         for (const QString& text : shown)
             EXPECT_TRUE(screen.shows(text));
+        EXPECT_EQ(fakes.analytics.events.contains("Exhibitor Feature Search: Featured Exhibitors"),
+                  entry == "Featured Exhibitors");
 
         fakes.analytics.events.clear();
         back();
@@ -168,6 +171,18 @@ TEST_F(Menu, ASynchronisationChangesTheEntriesOnShow)
     EXPECT_THAT(column(entries, "Display").first(3),
                 ElementsAre("Shuttles", "Opening Times", "Visitor Services"));
     EXPECT_TRUE(screen.shows("Opening Times"));
+}
+
+TEST_F(Menu, OneEntryWithAPictureMakesEveryRowAPictureRow)
+{
+    start();
+    goTo("ShowInfo");
+    const auto kind = [this] { return screen.find("menuEntries")->property("kind").toInt(); };
+    EXPECT_EQ(kind(), RowKind::NewDrillDownListItemRenderer);
+
+    sql("UPDATE MobileDrillItems SET Image = 'garden-chair.jpg' WHERE Display = 'Visitor Services'");
+    synchronise();
+    EXPECT_EQ(kind(), RowKind::DrillDownListItemRenderer);
 }
 
 TEST_F(Menu, ThePictureLoadOfANestedMenuOutlivesIt)

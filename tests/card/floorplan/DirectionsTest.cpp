@@ -38,6 +38,26 @@ struct Directions : PlanTest
                     : std::nullopt;
     }
 
+    /// Waits for the top card's plan, and expects its marks to be in place so long after it has faded in.
+    void expectArrivals(const QList<std::pair<QByteArray, int>>& expected)
+    {
+        constexpr int watchMs = 2000;
+        constexpr int frameMs = SteppedClock::FrameMs;
+        ASSERT_TRUE(::waitFor([this] { return map().phase() == BoothMapView::Phase::Shown; }));
+        screen.advance(500);
+
+        QHash<QByteArray, int> arrivals;
+        for (int time = 0; time < watchMs; time += frameMs, screen.advance(frameMs)) {
+            for (const char* name : {"upperLabel", "lowerLabel", "line", "startMarker", "endMarker"}) {
+                const QObject* mark = map().marks()->property(name).value<Mark*>();
+                if (mark->property("arrival") == 1 && !arrivals.contains(name))
+                    arrivals.insert(name, time);
+            }
+        }
+        for (const auto& [name, time] : expected)
+            EXPECT_NEAR(arrivals.value(name), time + frameMs, 2 * frameMs) << name.constData();
+    }
+
     bool showsLine() const { return !map().marks()->line()->drawing().shapes.isEmpty(); }
 };
 
@@ -112,6 +132,26 @@ TEST_F(Directions, AcrossHallsThereAreThreeSteps)
     emit fakes.stage.backKeyPressed();
     EXPECT_FALSE(holdsTexture("B") || holdsTexture("OO"));
     EXPECT_TRUE(holdsTexture("C"));
+}
+
+TEST_F(Directions, TheMarksArriveOneAfterTheOther)
+{
+    CardStack& stack = services().stack;
+    stack.put(services().routes.floorPlan(ToTile));
+    expectArrivals({{"upperLabel", 650}, {"lowerLabel", 750}, {"line", 1000}});
+
+    stack.put(
+        std::make_unique<DirectionsSingleSub>(Journey{"B", "1009", "B", "Garden", "1002", Tile}, services()));
+    expectArrivals({{"startMarker", 750}, {"endMarker", 1000}, {"line", 1250}});
+
+    stack.put(
+        std::make_unique<DirectionsMultiSub>(Journey{"B", "1002", "C", "Hearth", "3001", Tile}, services()));
+    auto* steps = static_cast<DirectionsMultiSub*>(topCard());
+    expectArrivals({{"startMarker", 750}, {"lowerLabel", 1000}, {"line", 1250}});
+    steps->stepSelected(1);
+    expectArrivals({{"startMarker", 750}, {"endMarker", 1000}});
+    steps->stepSelected(2);
+    expectArrivals({{"endMarker", 750}, {"upperLabel", 1000}, {"lowerLabel", 1250}, {"line", 1500}});
 }
 
 TEST_F(Directions, WhatIsNotOnAPlanLosesItsMarkerAndTheRestStillShows)

@@ -1,5 +1,7 @@
+#include "card/floorplan/HallsMain.h"
 #include "card/floorplan/PlanTest.h"
 #include "globals/AppState.h"
+#include "pictures/MyAssetManager.h"
 #include "platform/desktop/MouseFingers.h"
 
 #include <QFile>
@@ -42,6 +44,38 @@ TEST_F(FloorPlan, AHallOpensFittedAboveItsBannerAndLetsGoOfItsPictureOnBack)
         back();
         EXPECT_FALSE(holdsTexture("B"));
     }
+}
+
+TEST_F(FloorPlan, AShowWithAnOverviewListsItBeforeItsHallsButNeverAlone)
+{
+    start();
+    auto card = std::make_unique<HallsMain>(DeckPage{.title = "Halls"}, services(), true);
+    HallsMain& halls = *card;
+    open(std::move(card));
+    EXPECT_THAT(column(halls.halls()->rows(), "HallID"), ElementsAre("OO", "B", "C"));
+
+    fakes.analytics.events.clear();
+    screen.tap("Facility Overview");
+    waitForPlan();
+    EXPECT_THAT(screen.texts(), ElementsAre("Back", "Facility Overview"));
+    EXPECT_TRUE(screen.shows("sheet"));
+    EXPECT_THAT(fakes.analytics.events, ElementsAre());
+
+    sql("DELETE FROM Halls");
+    halls.updateData();
+    waitForQuiet();
+    EXPECT_EQ(halls.halls()->count(), 0);
+}
+
+TEST_F(FloorPlan, AHallLeavesAnotherPictureOfItsNameAlone)
+{
+    start();
+    const QImage namesake(8, 8, QImage::Format_RGB32);
+    services().assets.addTexture("B", namesake);
+    openPlan();
+    EXPECT_GT(screen.find("sheet")->width(), namesake.width());
+    back();
+    EXPECT_EQ(services().assets.getTexture("B").cacheKey(), namesake.cacheKey());
 }
 
 TEST_F(FloorPlan, ThePlanFollowsOneFingerAndWhatLiesBetweenTwo)
@@ -162,9 +196,13 @@ TEST_F(FloorPlan, ATapOpensWhoeverIsInTheBoothAndThePlanIsBuiltAnewAfterwards)
     waitForPlan();
     EXPECT_TRUE(map().booth("1002"));
 
+    fakes.reachability.reachable = false;
     screen.tap("banner");
     ASSERT_TRUE(opens("5 Oaks Fire Bowls"));
     EXPECT_THAT(fakes.analytics.events, Contains("ExhCatBannerClick: 8 - 1006"));
+    EXPECT_THAT(
+        texts("SELECT ActionValue || ' ' || AltValue FROM ActivityLog WHERE UserAction = 'Banner Click'"),
+        ElementsAre("8 1006"));
 }
 
 TEST_F(FloorPlan, ThePlanTurnsAgainstTheDeviceUnlessTheScreenDoes)

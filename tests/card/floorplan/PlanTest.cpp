@@ -52,7 +52,7 @@ QString PlanTest::hueOf(const QString& booth)
     return redness > 25 ? "red" : redness < -25 ? "green" : "grey";
 }
 
-bool PlanTest::holdsTexture(const QString& name) const
+bool PlanTest::holdsTexture(const QString& hallID) const
 {
-    return services().assets.hasTexture(name);
+    return services().assets.hasTexture(hallTextureName(hallID));
 }

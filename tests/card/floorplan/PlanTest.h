@@ -19,5 +19,5 @@ struct PlanTest : GuideTest
     void zoomInOn(const QString& booth, qreal factor);
     /// The hue in which a booth is drawn on the screen, beside its label: "grey", "green" or "red".
     QString hueOf(const QString& booth);
-    bool holdsTexture(const QString& name) const;
+    bool holdsTexture(const QString& hallID) const;
 };

@@ -108,13 +108,15 @@ TEST_F(Planner, TheSortAndTheDayOutlastAVisitToAnotherPage)
     EXPECT_THAT(listed({Thursday, Meeting, Dinner}), ElementsAre(Thursday, Dinner));
 }
 
-TEST_F(Planner, ASynchronisationRefreshesTheCalendarUnderTheVisitorsEyes)
+TEST_F(Planner, ASynchronisationStartsThePlannerOver)
 {
     visit();
     screen.tap("Calendar");
     ASSERT_TRUE(screen.shows(Dinner));
     sql("UPDATE UserEvents SET Subject = 'Team supper'");
     synchronise();
+    EXPECT_THAT(exhibitors(), ElementsAre(Cafe, Harrow, Etincelle));
+    screen.tap("Calendar");
     EXPECT_TRUE(screen.shows("Team supper"));
 }
 

@@ -8,11 +8,21 @@ void Dialogs::tell(const QString& title, const QString& message)
 
 void Dialogs::ask(const Dialog& dialog, QObject* owner, std::function<void()> accepted)
 {
-    if (!isSupported())
-        return;
-    const auto lastButton = dialog.buttons.size() - 1;
-    show(dialog, [lastButton, owner = QPointer(owner), accepted = std::move(accepted)](int button) {
-        if (owner && button == lastButton)
+    choose(dialog, owner, [accepted = std::move(accepted)](bool isAccepted) {
+        if (isAccepted)
             accepted();
+    });
+}
+
+void Dialogs::choose(const Dialog& dialog, QObject* owner, std::function<void(bool)> closed)
+{
+    if (!isSupported()) {
+        closed(false);
+        return;
+    }
+    const auto lastButton = dialog.buttons.size() - 1;
+    show(dialog, [lastButton, owner = QPointer(owner), closed = std::move(closed)](int button) {
+        if (owner)
+            closed(button == lastButton);
     });
 }

@@ -25,6 +25,8 @@ public:
     void tell(const QString& title, const QString& message);
     /// Shows \a dialog and runs \a accepted if its last button closes it while \a owner still exists.
     void ask(const Dialog& dialog, QObject* owner, std::function<void()> accepted);
+    /// The same for an owner that must hear of a refusal too. Without dialogs it is refused at once.
+    void choose(const Dialog& dialog, QObject* owner, std::function<void(bool isAccepted)> closed);
 
 protected:
     /// Queues \a dialog; \a closed gets the index of the button that closed it.

@@ -42,6 +42,13 @@ bool WebContent::locationChanging(const QUrl& link)
     return !link.isLocalFile() && link.scheme() != "qrc";
 }
 
+void WebContent::askForPage(const QString& message, bool canDecline)
+{
+    const QStringList buttons = canDecline ? QStringList{"Cancel", "OK"} : QStringList{"OK"};
+    m_platform.dialogs.choose({"Web Page", message, buttons}, this,
+                              std::bind_front(&WebContent::pageAnswered, this));
+}
+
 void WebContent::setPhase(Phase phase)
 {
     if (m_phase != Phase::Removed && std::exchange(m_phase, phase) != phase)

@@ -37,9 +37,12 @@ public:
     Q_INVOKABLE void loadError();
     /// Whether the page may go to \a link. For a telephone or e-mail link the visitor is asked instead.
     Q_INVOKABLE bool locationChanging(const QUrl& link);
+    /// Puts a message of the page's script to the visitor. The script waits for pageAnswered().
+    Q_INVOKABLE void askForPage(const QString& message, bool canDecline);
 
 signals:
     void phaseChanged();
+    void pageAnswered(bool isAccepted);
 
 private:
     void setPhase(Phase phase);

@@ -8,6 +8,8 @@ WebEngineView {
     id: page
 
     required property WebContent content
+    // The alert or question of the page's script that waits for the visitor.
+    property JavaScriptDialogRequest scriptDialog
 
     objectName: "webPage"
     // A page's pixel is two of the design's, as in a phone's own browser.
@@ -16,6 +18,13 @@ WebEngineView {
     settings.localContentCanAccessFileUrls: false
     settings.localContentCanAccessRemoteUrls: true
     settings.showScrollBars: false
+
+    // The engine's own handle is in a module that the guide does without, and it crashes for want of one.
+    touchHandleDelegate: Rectangle {
+        objectName: "touchHandle"
+        radius: width / 2
+        color: "#00779a"
+    }
 
     onLoadingChanged: info => {
         if (info.status === WebEngineView.LoadSucceededStatus)
@@ -27,5 +36,19 @@ WebEngineView {
     onNavigationRequested: request => content.locationChanging(request.url) ? request.accept() : request.reject()
     onNewWindowRequested: request => { if (content.locationChanging(request.requestedUrl)) url = request.requestedUrl }
     onContextMenuRequested: request => request.accepted = true
+    onTouchSelectionMenuRequested: request => request.accepted = true
+    onJavaScriptDialogRequested: request => {
+        request.accepted = true
+        scriptDialog = request
+        content.askForPage(request.message, request.type !== JavaScriptDialogRequest.DialogTypeAlert)
+    }
     Component.onCompleted: content.isWeb ? url = content.address : loadHtml(content.html)
+
+    Connections {
+        target: page.content
+
+        function onPageAnswered(isAccepted: bool) {
+            isAccepted ? page.scriptDialog?.dialogAccept() : page.scriptDialog?.dialogReject()
+        }
+    }
 }

@@ -115,6 +115,32 @@ TEST_F(Webview, TelephoneAndEmailLinksAskFirst)
     EXPECT_FALSE(screen.find(ErrorText));
 }
 
+TEST_F(Webview, APagesFormCanBeTouchedAndFilledIn)
+{
+    show(R"(<input style="width: 100%; height: 100vh; background: teal" value="Some words"
+                   onfocus="document.title = 'touched';" oninput="document.title = 'changed';">)",
+         Kind::Html);
+    ASSERT_TRUE(waitForColour("teal"));
+
+    // A touch in a field brings up the handle of its cursor.
+    screen.tapAt({300, 600});
+    ASSERT_TRUE(waitForTitle("touched"));
+    EXPECT_TRUE(screen.shows("touchHandle"));
+    screen.type("x");
+    EXPECT_TRUE(waitForTitle("changed"));
+}
+
+TEST_F(Webview, APagesScriptCanTellAndAskTheVisitor)
+{
+    show("<script>alert('Hello'); document.title = [confirm('One?'), confirm('Two?')]</script>", Kind::Html);
+    for (const auto& [message, button] : {std::pair{"Hello", "OK"}, {"One?", "Cancel"}, {"Two?", "OK"}}) {
+        ASSERT_TRUE(screen.waitFor([this] { return !fakes.dialogs.open.isEmpty(); }));
+        EXPECT_EQ(fakes.dialogs.open.first().message, message);
+        fakes.dialogs.press(button);
+    }
+    EXPECT_TRUE(waitForTitle("false,true"));
+}
+
 TEST_F(Webview, LocalFilesStayOutOfReach)
 {
     const QString picture = QUrl::fromLocalFile(packageDir().filePath("halls/B.png")).toString();

@@ -11,7 +11,7 @@ public:
     /// The name under which the provider is added to the QML engine.
     static inline const QString Id = "assets";
 
-    /// \a assets must outlive the engine.
+    /// \a assets must outlive the provider.
     explicit AssetImageProvider(const MyAssetManager& assets);
 
     /// The address of a texture, whatever characters its name has.

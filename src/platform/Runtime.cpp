@@ -1,6 +1,7 @@
 #include "platform/Runtime.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 
 #include <unistd.h>
 
@@ -29,6 +30,8 @@ void prepareRuntime()
     // Its sandbox refuses to start for the superuser.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // It would print a page of its own settings as it starts.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 
     // The other media backend has no H.264 decoder unless further packages are installed.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))

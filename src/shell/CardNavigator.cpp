@@ -95,7 +95,8 @@ void CardNavigator::changeToMessage(const QString& newsID)
 
 void CardNavigator::handleBackKey()
 {
-    if (m_currentPage == 0)
+    // Neither on the way to the first page nor on the way from it is the key meant to leave.
+    if (m_currentPage == 0 && m_indicatedPage <= 0)
         m_services.platform.device.exitApplication();
     else
         emit pageRequested(0);

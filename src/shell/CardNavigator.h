@@ -19,6 +19,8 @@ class CardNavigator : public Opener
     QML_UNCREATABLE("Made by the root screen")
     Q_PROPERTY(QStringList pageIDs READ pageIDs NOTIFY pagesChanged)
     Q_PROPERTY(int currentPage READ currentPage NOTIFY currentPageChanged)
+    /// The page that the view shows, or is on its way to.
+    Q_PROPERTY(int indicatedPage MEMBER m_indicatedPage)
     Q_PROPERTY(qreal footerHeight MEMBER m_footerHeight CONSTANT)
     /// Paging is on for as long as the band is shown.
     Q_PROPERTY(bool isFooterShown READ isFooterShown NOTIFY footerChanged)
@@ -72,6 +74,7 @@ private:
     qreal m_footerHeight;
     std::vector<MountedCard> m_pages;
     int m_currentPage = 0;
+    int m_indicatedPage = 0;
     QPointer<BaseMainCard> m_shownCard;
     std::unique_ptr<BannerManager> m_banners;
 };

@@ -44,6 +44,7 @@ Rectangle {
         cacheBuffer: 0
         // The list makes the next page ready as soon as that touches its edge, but the first page comes first.
         displayMarginEnd: firstFade.running ? -1 : 0
+        onCurrentIndexChanged: view.navigator.indicatedPage = currentIndex
         onIsAtRestChanged: if (isAtRest) view.navigator.pageSettled(currentIndex)
         Component.onCompleted: layOut()
 

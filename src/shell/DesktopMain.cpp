@@ -3,6 +3,7 @@
 #include "globals/AppConfig.h"
 #include "platform/Runtime.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/QuitOnSignals.h"
 #include "shell/ZELMobileApp_TOLV16.h"
 
 #include <QGuiApplication>
@@ -60,6 +61,7 @@ int runOnDesktop(int argc, char* argv[], const std::function<void(QQuickWindow&)
     const auto& options = std::get<DesktopOptions>(commandLine);
 
     const QGuiApplication application(argc, argv);
+    quitOnSignals();
     QQmlEngine engine;
     engine.addImportPath("qrc:/qt/qml");
     QQuickWindow window;

@@ -34,8 +34,17 @@ ZELMobileTheme::ZELMobileTheme(const AppState& state, double originalDPI, int st
     connect(&assets, &MyAssetManager::textureAdded, this, &ZELMobileTheme::skinsChanged);
 }
 
+ZELMobileTheme::~ZELMobileTheme()
+{
+    if (m_engine) {
+        m_engine->removeImageProvider(AssetImageProvider::Id);
+        m_engine->setProperty(themeProperty, {});
+    }
+}
+
 void ZELMobileTheme::install(QQmlEngine& engine)
 {
+    m_engine = &engine;
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     engine.setProperty(themeProperty, QVariant::fromValue(this));
     engine.addImageProvider(AssetImageProvider::Id, new AssetImageProvider(m_assets));

@@ -42,8 +42,9 @@ public:
     static QStringList registerFonts(const QDir& package);
 
     ZELMobileTheme(const AppState& state, double originalDPI, int statusBarHeight, MyAssetManager& assets);
+    ~ZELMobileTheme() override;
 
-    /// Makes this the theme of the views of \a engine, which it must outlive.
+    /// Makes this the one theme of \a engine. It must outlive the views, but not the engine.
     void install(QQmlEngine& engine);
     static ZELMobileTheme* create(QQmlEngine* engine, QJSEngine*);
 
@@ -79,4 +80,5 @@ private:
     Skins m_skins;
     QHash<QString, TextFormat> m_formats;
     QPointer<QObject> m_popUp;
+    QPointer<QQmlEngine> m_engine;
 };

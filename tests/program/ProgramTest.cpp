@@ -11,9 +11,18 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <csignal>
+
 using testing::HasSubstr;
 
 namespace {
+
+constexpr QPoint SkipButton(80, 1085);
+
+bool isBlue(QColor colour)
+{
+    return colour.blue() > colour.green() + 25 && colour.blue() > 95;
+}
 
 /// The programs as a user starts them, worked through the display's own mouse and keyboard.
 struct Program : testing::Test
@@ -71,15 +80,11 @@ struct Program : testing::Test
 TEST_F(Program, ANewVisitorSignsInAndLeavesByTheBackKey)
 {
     const QPoint middleLeft(80, 568);
-    const QPoint skipButton(80, 1085);
     const auto isWhite = [](QColor colour) { return colour == Qt::white; };
-    const auto isBlue = [](QColor colour) {
-        return colour.blue() > colour.green() + 25 && colour.blue() > 95;
-    };
     const auto isTeal = [](QColor colour) { return colour.green() > 120 && colour.red() < 40; };
 
     startGuide({"--screen", "640x1136", "--server", startServer()});
-    ASSERT_TRUE(waitForColour(skipButton, isBlue)) << "The sign-in stands, dimmed";
+    ASSERT_TRUE(waitForColour(SkipButton, isBlue)) << "The sign-in stands, dimmed";
     ASSERT_TRUE(waitForColour(middleLeft, isWhite)) << "The staging notice lies over it";
     input("mousemove 500 376 key Return");
     ASSERT_TRUE(waitForColour(middleLeft, isTeal));
@@ -98,6 +103,20 @@ TEST_F(Program, ANewVisitorSignsInAndLeavesByTheBackKey)
         input("key Escape");
         return guide.state() == QProcess::NotRunning;
     }));
+    EXPECT_EQ(exitStatus(), 0);
+    EXPECT_EQ(guide.readAllStandardError(), "");
+}
+
+TEST_F(Program, StartsWithoutTheWebEngineAndEndsInOrderAtCtrlC)
+{
+    startGuide({"--screen", "640x1136", "--server", "http://127.0.0.1:1"});
+    ASSERT_TRUE(waitForColour(SkipButton, isBlue));
+
+    QFile libraries(QString("/proc/%1/maps").arg(guide.processId()));
+    ASSERT_TRUE(libraries.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(libraries.readAll().contains("WebEngine"));
+
+    kill(pid_t(guide.processId()), SIGINT);
     EXPECT_EQ(exitStatus(), 0);
     EXPECT_EQ(guide.readAllStandardError(), "");
 }

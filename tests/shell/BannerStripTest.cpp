@@ -57,6 +57,16 @@ TEST_F(BannerStrip, ATouchIsRecordedAndOpensTheBannersPage)
     EXPECT_TRUE(screen.shows("banner"));
 }
 
+TEST_F(BannerStrip, ABannerWithoutALinkOpensItsExhibitor)
+{
+    arrange("DELETE FROM Banners WHERE BannerID <> 2; UPDATE Banners SET Exhid = '1001', BannerHref = NULL");
+    start();
+    screen.tap("banner");
+
+    EXPECT_TRUE(screen.shows("Actions"));
+    EXPECT_EQ(topCard()->myPageTitle(), texts("SELECT ExhName FROM Exhibitors WHERE ExhID = '1001'").first());
+}
+
 TEST_F(BannerStrip, AShowWithoutBannersHasTheDefaultOneWhichTakesNoTouch)
 {
     arrange("DELETE FROM Banners");

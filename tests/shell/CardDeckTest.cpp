@@ -63,6 +63,11 @@ TEST_F(CardDeck, PagesBySwipeAndTheBackKeyLeadsHomeAndThenOut)
     back();
     EXPECT_EQ(page(), "Home");
     EXPECT_TRUE(home->isContentShown());
+
+    deck().changeCardTo("1", "About");
+    screen.advance(100);
+    back();
+    EXPECT_EQ(page(), "Home") << "The key turns a moving deck round";
     EXPECT_FALSE(fakes.device.hasExited);
     back();
     EXPECT_TRUE(fakes.device.hasExited);

@@ -32,11 +32,11 @@ LoginPop::LoginPop(const QString& title, Services& services)
                    services)
 {}
 
-void LoginPop::setOverlay(LoadingSprite* overlay)
+void LoginPop::setOverlay(std::unique_ptr<LoadingSprite> overlay)
 {
-    m_overlay.reset(overlay);
     if (overlay)
         overlay->setParent(this);
+    m_overlay.reset(overlay.release());
     emit overlayChanged();
 }
 
@@ -48,7 +48,7 @@ void LoginPop::logIn(const QString& username, const QString& password)
     if (password.isEmpty())
         return;
 
-    setOverlay(new LoadingSprite("Attempting Login..."));
+    setOverlay(std::make_unique<LoadingSprite>("Attempting Login..."));
     remote()
         .UserLogin(username, password)
         .then(m_attempt.renew(), std::bind_front(&LoginPop::loginHandler, this));

@@ -29,8 +29,8 @@ public:
     QString invitation() const { return AppConfig::loginInvitation; }
 
     LoadingSprite* overlay() const { return m_overlay.get(); }
-    /// Takes over \a overlay and shows it in place of the present one; null for none.
-    void setOverlay(LoadingSprite* overlay);
+    /// Shows \a overlay in place of the present one; null for none.
+    void setOverlay(std::unique_ptr<LoadingSprite> overlay);
 
     Q_INVOKABLE void logIn(const QString& username, const QString& password);
     Q_INVOKABLE void askForHelp();

@@ -40,8 +40,8 @@ void SignInFlow::loginPopSuccess(const QString& regID)
 
 void SignInFlow::waitForSync()
 {
-    auto* overlay = new LoadingSprite(m_pop.services().model);
-    m_pop.setOverlay(overlay);
+    m_pop.setOverlay(std::make_unique<LoadingSprite>(m_pop.services().model));
+    LoadingSprite* overlay = m_pop.overlay();
     overlay->changeMsg("Retrieving Remoting Queue");
 
     SyncProcess* sync = Utility::getSyncProcess();

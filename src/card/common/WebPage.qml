@@ -20,10 +20,8 @@ WebEngineView {
     settings.showScrollBars: false
 
     // The engine's own handle is in a module that the guide does without, and it crashes for want of one.
-    touchHandleDelegate: Rectangle {
+    touchHandleDelegate: Item {
         objectName: "touchHandle"
-        radius: width / 2
-        color: "#00779a"
     }
 
     onLoadingChanged: info => {

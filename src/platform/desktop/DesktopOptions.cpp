@@ -77,7 +77,8 @@ QString helpText()
     return text
            + "  --help                show this text\n\n"
              "The mouse is a finger; Ctrl-drag and the wheel pinch. Escape is the back key.\n"
-             "F2 turns the device. Minimising the window sends the guide to the background.";
+             "F2 turns the device. Minimising the window sends the guide to the background.\n"
+             "A JSON file put into the storage folder's desktop/inbox is a push notification.";
 }
 
 } // namespace

@@ -26,6 +26,7 @@ void DesktopPush::start(const QString&, const QString&)
 {
     if (m_folder.mkpath(m_folder.absoluteFilePath("inbox")))
         m_watcher.addPath(m_folder.filePath("inbox"));
+    readInbox();
     if (m_launchPayload)
         emit resumedFromNotification(*m_launchPayload);
 }

@@ -40,7 +40,6 @@ public:
     void removeTexture(const QString& name);
 
     /// While the application is deactivated, finished loads are held back.
-    bool isDeactivated() const { return m_isDeactivated; }
     void setDeactivated(bool isDeactivated);
 
     /// Loads go to \a worker whenever it is ready for them. It must outlive its use here.

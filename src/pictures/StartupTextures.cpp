@@ -48,7 +48,7 @@ void enqueueStartupTextures(MyAssetManager& assets, const QDir& package, int sta
         assets.enqueue(QUrl::fromLocalFile(imagePath(package, atlasFile)));
 
     const QString size = sizeClass(stageHeight);
-    assets.enqueueOnDemand(defaultBannerPicture(package));
+    assets.enqueueOnDemand(imagePath(package, "banner/banner-ad-powered-by-zel.png"));
     assets.enqueueOnDemand(imagePath(package, "card/" + size + "/bg-card-image1.jpg"));
     assets.enqueueOnDemand(imagePath(package, "card/" + size + "/bg-card-image2.jpg"));
     assets.enqueueOnDemand(imagePath(package, "tipoverlay/" + size + "/tip-overlay.jpg"));
@@ -58,9 +58,4 @@ QString splashPicture(const QDir& package, bool isIOS, int stageHeight)
 {
     const QString size = isIOS ? sizeFor(IOSSplashes, stageHeight) : sizeFor(OtherSplashes, stageHeight);
     return imagePath(package, "splash/" + size + ".jpg");
-}
-
-QString defaultBannerPicture(const QDir& package)
-{
-    return imagePath(package, "banner/banner-ad-powered-by-zel.png");
 }

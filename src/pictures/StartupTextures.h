@@ -15,6 +15,3 @@ void enqueueStartupTextures(MyAssetManager& assets, const QDir& package, int sta
 
 /// The path of the splash picture.
 QString splashPicture(const QDir& package, bool isIOS, int stageHeight);
-
-/// The path of the banner that stands in when the show has none.
-QString defaultBannerPicture(const QDir& package);

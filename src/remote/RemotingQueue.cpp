@@ -224,7 +224,7 @@ AmfChannel& RemotingQueue::channel()
         connect(m_channel, &AmfChannel::result, this, &RemotingQueue::resultHandler);
         connect(m_channel, &AmfChannel::fault, this, &RemotingQueue::faultHandler);
         connect(&m_thread, &QThread::finished, m_channel, &QObject::deleteLater);
-        m_thread.setObjectName("Remoting");
+        m_thread.setObjectName("remoting");
         m_thread.start();
     }
     return *m_channel;

@@ -19,9 +19,9 @@ Button {
     signal picked(int index)
 
     function choose(index: int) {
-        Theme.closePopUp();
+        Theme.closePopUp()
         if (index !== currentIndex)
-            picked(index);
+            picked(index)
     }
 
     styleName: "pickerListButton"

@@ -21,6 +21,11 @@ GroupPlace placeInGroup(qsizetype index, qsizetype count)
 
 } // namespace
 
+bool isFeatured(const Row& row)
+{
+    return row.flag(u"bullet") || row.flag(u"Bullet");
+}
+
 Row headerRow(const QString& labelField, const QString& text)
 {
     return {{labelField, text}};
@@ -69,8 +74,8 @@ Rows withFeaturedSplit(const Rows& exhibitors, const QString& labelField, Unfeat
             rows.append(headerRow(labelField, AppConfig::ExhHeader));
         Row& row = rows.emplace_back(*exhibitor);
         // Only the rows that show the icon get it; the others go on sharing their column names.
-        if (row.flag(u"bullet") || row.flag(u"Bullet"))
-            row.set("iconTexture", featuredIcon);
+        if (isFeatured(row))
+            row.set("iconTexture", FeaturedIcon);
     }
     return rows;
 }

@@ -5,7 +5,9 @@
 /// The rows and fields that cards add to an answer before they list it.
 
 /// What a row holds in "iconTexture" to show the featured icon when its bullet flag is set.
-inline const QString featuredIcon = "ico-featured-exhibitor";
+inline const QString FeaturedIcon = "ico-featured-exhibitor";
+
+bool isFeatured(const Row& row);
 
 /// \a text is one of the two header texts of AppConfig.
 Row headerRow(const QString& labelField, const QString& text);

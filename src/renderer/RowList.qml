@@ -31,8 +31,8 @@ ListView {
         target: list.model ?? null
 
         function onRewound() {
-            list.cancelFlick();
-            list.positionViewAtBeginning();
+            list.cancelFlick()
+            list.positionViewAtBeginning()
         }
     }
 

@@ -8,8 +8,8 @@ namespace {
 constexpr QRgb GROUPED_LIST_HEADER_BACKGROUND_COLOR = 0x2E2A26;
 
 /// A label without an icon is moved in and one with an icon is drawn closer to it, so that the two line up.
-constexpr int plainLabelOffset = 30;
-constexpr int featuredLabelOffset = -7;
+constexpr int PlainLabelOffset = 30;
+constexpr int FeaturedLabelOffset = -7;
 
 RowLook ordinaryRow(RowState state)
 {
@@ -23,15 +23,10 @@ RowLook defaultRow(RowState state)
     return look;
 }
 
-bool isFeatured(const Row& row)
-{
-    return row.flag("bullet") || row.flag("Bullet");
-}
-
 RowLook asExhibitor(RowLook look, const Row& row)
 {
     look.icon = isFeatured(row) ? row.text("iconTexture") : QString();
-    look.labelOffset = isFeatured(row) ? featuredLabelOffset : plainLabelOffset;
+    look.labelOffset = isFeatured(row) ? FeaturedLabelOffset : PlainLabelOffset;
     return look;
 }
 

@@ -2,8 +2,8 @@
 
 namespace {
 
-constexpr int maxLines = 3;
-constexpr QStringView ellipsis = u"...";
+constexpr int MaxLines = 3;
+constexpr QStringView Ellipsis = u"...";
 
 } // namespace
 
@@ -15,13 +15,13 @@ SearchButtonFlow::SearchButtonFlow(QQuickItem* parent)
 
 QString SearchButtonFlow::label(const QString& searchText, int limit)
 {
-    return limit != -1 && searchText.size() > limit ? searchText.left(limit - 1).append(ellipsis)
+    return limit != -1 && searchText.size() > limit ? searchText.left(limit - 1).append(Ellipsis)
                                                     : searchText;
 }
 
 QString SearchButtonFlow::searchText(const QString& label)
 {
-    return label.endsWith(ellipsis) ? label.chopped(ellipsis.size()) : label;
+    return label.endsWith(Ellipsis) ? label.chopped(Ellipsis.size()) : label;
 }
 
 void SearchButtonFlow::itemChange(ItemChange change, const ItemChangeData& data)
@@ -47,9 +47,9 @@ void SearchButtonFlow::updatePolish()
             ++line;
         }
         button->setPosition(cursor);
-        button->setVisible(line < maxLines);
+        button->setVisible(line < MaxLines);
         cursor.rx() += button->width() + m_spacing;
-        if (line < maxLines)
+        if (line < MaxLines)
             bottom = cursor.y() + button->height();
     }
     setImplicitHeight(bottom);

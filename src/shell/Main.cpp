@@ -97,7 +97,7 @@ void Main::chooseServer(const QString& stagingServer)
 void Main::texturesLoaded(const QStringList& missingFiles)
 {
     const Device& device = m_platform.device;
-    const int aDPI = device.isTablet() ? ZELMobileTheme::tabletDPI : ZELMobileTheme::phoneDPI;
+    const int aDPI = device.isTablet() ? ZELMobileTheme::TabletDPI : ZELMobileTheme::PhoneDPI;
     m_state.scale = std::floor(device.screenDPI()) / aDPI;
 
     QStringList missing = missingFiles + ZELMobileTheme::registerFonts(m_platform.files.package());

@@ -4,9 +4,9 @@
 #include "models/DBModel.h"
 #include "remote/RemotingQueue.h"
 
-LogProcess::LogProcess(DBModel& model, RemotingQueue& remoting, const AppState& state)
+LogProcess::LogProcess(DBModel& model, RemotingQueue& remote, const AppState& state)
     : m_model(model)
-    , m_remoting(remoting)
+    , m_remote(remote)
     , m_state(state)
 {}
 
@@ -27,11 +27,10 @@ void LogProcess::upload()
             m_isUploading = false;
             return;
         }
-        m_remoting.sendLogItems(m_state.myDeviceID, rows)
-            .then(this, [this, rows](const RemotingEvent& reply) {
-                if (reply.text() == "success")
-                    m_model.deleteActivityLog(rows);
-                m_isUploading = false;
-            });
+        m_remote.sendLogItems(m_state.myDeviceID, rows).then(this, [this, rows](const RemotingEvent& reply) {
+            if (reply.text() == "success")
+                m_model.deleteActivityLog(rows);
+            m_isUploading = false;
+        });
     });
 }

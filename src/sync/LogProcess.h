@@ -12,7 +12,7 @@ class LogProcess : public QObject
     Q_OBJECT
 
 public:
-    LogProcess(DBModel& model, RemotingQueue& remoting, const AppState& state);
+    LogProcess(DBModel& model, RemotingQueue& remote, const AppState& state);
 
     /// Records one action and uploads the whole log, unless an upload is outstanding.
     void insertLogItem(const QString& userAction, const QString& actionValue, const QString& altValue,
@@ -22,7 +22,7 @@ private:
     void upload();
 
     DBModel& m_model;
-    RemotingQueue& m_remoting;
+    RemotingQueue& m_remote;
     const AppState& m_state;
     bool m_isUploading = false;
 };

@@ -76,21 +76,21 @@ void PlannerChange::applyTo(DBModel& model) const
     }
 }
 
-Request<RemotingEvent> PlannerChange::sendTo(RemotingQueue& remoting) const
+Request<RemotingEvent> PlannerChange::sendTo(RemotingQueue& remote) const
 {
     switch (kind) {
     case Kind::AddExhibitor:
-        return remoting.AddExhVelto(regID, itemID);
+        return remote.AddExhVelto(regID, itemID);
     case Kind::RemoveExhibitor:
-        return remoting.RemoveExhVelto(regID, itemID);
+        return remote.RemoveExhVelto(regID, itemID);
     case Kind::Note:
-        return remoting.UpdateAgendaNotes(regID, itemID, value);
+        return remote.UpdateAgendaNotes(regID, itemID, value);
     case Kind::Visit:
-        return remoting.MarkVisited(regID, itemID, value == "true");
+        return remote.MarkVisited(regID, itemID, value == "true");
     case Kind::AddSession:
-        return remoting.AddSessionItem(regID, itemID);
+        return remote.AddSessionItem(regID, itemID);
     case Kind::RemoveSession:
-        return remoting.RemoveSessionItem(regID, itemID);
+        return remote.RemoveSessionItem(regID, itemID);
     }
     Q_UNREACHABLE();
 }
@@ -106,11 +106,11 @@ EventType PlannerChange::functionCall() const
     return formOf(kind).operation;
 }
 
-QString PlannerChange::functionParameters(const RemotingQueue& remoting) const
+QString PlannerChange::functionParameters(const RemotingQueue& remote) const
 {
-    QStringList fields{remoting.showDB, regID, itemID};
+    QStringList fields{remote.showDB, regID, itemID};
     if (formOf(kind).isOfExhibitor)
-        fields.prepend(remoting.showID);
+        fields.prepend(remote.showID);
     if (formOf(kind).hasValue)
         fields.append(value);
     return fields.join(Separator);

@@ -21,11 +21,11 @@ struct PlannerChange
     static std::optional<PlannerChange> fromStored(const Row& call);
 
     void applyTo(DBModel& model) const;
-    Request<RemotingEvent> sendTo(RemotingQueue& remoting) const;
+    Request<RemotingEvent> sendTo(RemotingQueue& remote) const;
     bool isAcceptedBy(const RemotingEvent& reply) const;
 
     EventType functionCall() const;
-    QString functionParameters(const RemotingQueue& remoting) const;
+    QString functionParameters(const RemotingQueue& remote) const;
 
     /// Whether both change the same planner entry, so that their order matters.
     bool sharesEntryWith(const PlannerChange& other) const;

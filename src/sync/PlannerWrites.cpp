@@ -30,13 +30,13 @@ QString timeOfStoring(SQLite::Database& database, const QString& now)
 
 } // namespace
 
-PlannerWrites::PlannerWrites(DBModel& model, RemotingQueue& remoting, const AppState& state)
+PlannerWrites::PlannerWrites(DBModel& model, RemotingQueue& remote, const AppState& state)
     : m_model(model)
-    , m_remoting(remoting)
+    , m_remote(remote)
     , m_state(state)
 {
-    remoting.addEventListener(RemotingEvent::SQLiteDeviceDataPush, this,
-                              [this](const RemotingEvent&) { rewriteUnheardChanges(); });
+    remote.addEventListener(RemotingEvent::SQLiteDeviceDataPush, this,
+                            [this](const RemotingEvent&) { rewriteUnheardChanges(); });
 }
 
 PlannerWrites::~PlannerWrites()
@@ -70,7 +70,7 @@ void PlannerWrites::write(Kind kind, const QString& itemID, const QString& value
     const PlannerChange change{kind, m_state.myRegID, itemID, value};
     m_changes.append(change);
     change.applyTo(m_model);
-    change.sendTo(m_remoting).then(this, [this, change](const RemotingEvent& reply) {
+    change.sendTo(m_remote).then(this, [this, change](const RemotingEvent& reply) {
         ++m_answered;
         settle(change, change.isAcceptedBy(reply) ? Outcome::Accepted : Outcome::Failed);
     });
@@ -80,7 +80,7 @@ void PlannerWrites::write(Kind kind, const QString& itemID, const QString& value
 /// calls change in the very order in which the server answered.
 void PlannerWrites::settle(const PlannerChange& change, Outcome outcome)
 {
-    m_model.sqlConn.run([change, outcome, parameters = change.functionParameters(m_remoting),
+    m_model.sqlConn.run([change, outcome, parameters = change.functionParameters(m_remote),
                          command = m_model.commandText("RemotingQueueAdd"),
                          now = Utility::getNowDateStr()](SQLite::Database& database) {
         if (outcome == Outcome::Accepted

@@ -17,7 +17,7 @@ class PlannerWrites : public QObject
     Q_OBJECT
 
 public:
-    PlannerWrites(DBModel& model, RemotingQueue& remoting, const AppState& state);
+    PlannerWrites(DBModel& model, RemotingQueue& remote, const AppState& state);
     /// Stores the changes that are still unanswered.
     ~PlannerWrites() override;
 
@@ -37,7 +37,7 @@ private:
     void rewriteUnheardChanges();
 
     DBModel& m_model;
-    RemotingQueue& m_remoting;
+    RemotingQueue& m_remote;
     const AppState& m_state;
     /// The changes since the app started. The server answers them in this order.
     QList<PlannerChange> m_changes;

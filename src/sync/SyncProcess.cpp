@@ -40,9 +40,9 @@ struct SyncProcess::Run : QObject
     QTimer lookTimer;
 };
 
-SyncProcess::SyncProcess(DBModel& model, RemotingQueue& remoting, QString deviceID)
+SyncProcess::SyncProcess(DBModel& model, RemotingQueue& remote, QString deviceID)
     : m_model(model)
-    , m_remoting(remoting)
+    , m_remote(remote)
     , m_deviceID(std::move(deviceID))
 {}
 
@@ -124,9 +124,9 @@ void SyncProcess::replayNext()
 std::optional<Request<RemotingEvent>> SyncProcess::resend(const Row& call)
 {
     if (const auto change = PlannerChange::fromStored(call))
-        return change->sendTo(m_remoting);
+        return change->sendTo(m_remote);
     if (call.text("FunctionCall") == RemotingEvent::MarkDeviceSyncComplete)
-        return m_remoting.MarkDeviceSyncComplete(call.text("FunctionParameters").section('|', 1));
+        return m_remote.MarkDeviceSyncComplete(call.text("FunctionParameters").section('|', 1));
     return std::nullopt;
 }
 
@@ -135,7 +135,7 @@ void SyncProcess::download()
     if (!report("Downloading Updates..."))
         return;
 
-    m_remoting.SQLiteDeviceDataPush(m_deviceID, m_run->regID, m_run->dataDate)
+    m_remote.SQLiteDeviceDataPush(m_deviceID, m_run->regID, m_run->dataDate)
         .then(m_run.get(), [this](const RemotingEvent& reply) {
             if (reply.isError())
                 stopWith(ConnectionError);
@@ -200,10 +200,10 @@ void SyncProcess::finish()
 
 void SyncProcess::markDeviceUpToDate()
 {
-    m_remoting.MarkDeviceSyncComplete(m_deviceID).then(this, [this](const RemotingEvent& reply) {
+    m_remote.MarkDeviceSyncComplete(m_deviceID).then(this, [this](const RemotingEvent& reply) {
         if (reply.text() != "success")
             m_model.remotingQueueAdd(RemotingEvent::MarkDeviceSyncComplete,
-                                     m_remoting.showDB + '|' + m_deviceID);
+                                     m_remote.showDB + '|' + m_deviceID);
     });
 }
 

@@ -18,7 +18,7 @@ class SyncProcess : public QObject
     Q_OBJECT
 
 public:
-    SyncProcess(DBModel& model, RemotingQueue& remoting, QString deviceID);
+    SyncProcess(DBModel& model, RemotingQueue& remote, QString deviceID);
     ~SyncProcess() override;
 
     /// Starts a run for the visitor \a regID, or for nobody. Within ten minutes of the last run it only
@@ -61,7 +61,7 @@ private:
     void stop();
 
     DBModel& m_model;
-    RemotingQueue& m_remoting;
+    RemotingQueue& m_remote;
     const QString m_deviceID;
     /// The run under way. It owns the handlers of its steps, so its end silences what is still outstanding.
     std::unique_ptr<Run> m_run;

@@ -53,16 +53,16 @@ struct Style
 
 using Styles = QHash<QString, Style>;
 
-constexpr Box baseBox{{60, 60}, 88, {16, 8, 16, 8}, 12};
-constexpr Box linkBox{.minimum{60, 60}};
-constexpr Box pictureBox{.unscaledSkin = true};
-constexpr Box checkBox{.touchSize = 88, .gap = 8, .alignLeft = true};
+constexpr Box BaseBox{{60, 60}, 88, {16, 8, 16, 8}, 12};
+constexpr Box LinkBox{.minimum{60, 60}};
+constexpr Box PictureBox{.unscaledSkin = true};
+constexpr Box CheckBox{.touchSize = 88, .gap = 8, .alignLeft = true};
 
-constexpr ByState baseFormats{.up = "smallUILightTextFormat",
+constexpr ByState BaseFormats{.up = "smallUILightTextFormat",
                               .disabled = "smallUILightDisabledTextFormat",
                               .selected = "smallUIDarkTextFormat",
                               .selectedDisabled = "smallUIDarkDisabledTextFormat"};
-constexpr ByState checkFormats{.up = "smallUILightTextFormat",
+constexpr ByState CheckFormats{.up = "smallUILightTextFormat",
                                .disabled = "smallUILightDisabledTextFormat",
                                .selectedDisabled = "smallUILightDisabledTextFormat"};
 
@@ -76,12 +76,12 @@ constexpr ByState linkFormats(const char* up, const char* disabled)
 
 constexpr Style baseButton(ByState skins)
 {
-    return {skins, baseFormats, baseBox};
+    return {skins, BaseFormats, BaseBox};
 }
 
-constexpr Style orangeButton{{"btn-orange-up", "btn-orange-down"},
+constexpr Style OrangeButton{{"btn-orange-up", "btn-orange-down"},
                              linkFormats("smallUILightTextFormat", "smallUILightDisabledTextFormat"),
-                             pictureBox};
+                             PictureBox};
 
 Styles buttonStyles()
 {
@@ -104,7 +104,7 @@ Styles buttonStyles()
           {{60, 60}, 88, {28, 8, 10, 8}, 12}}},
         {"forwardButton",
          {{"button-forward-up-skin", "button-forward-down-skin", "button-forward-disabled-skin"},
-          baseFormats,
+          BaseFormats,
           {{60, 60}, 88, {16, 8, 28, 8}, 12}}},
         {"accordionItemHeader",
          {{"button-accordion-up-skin", "button-accordion-down-skin", "button-disabled-skin",
@@ -136,19 +136,19 @@ Styles buttonStyles()
                    .selectedDisabled = "largeLinkSelectedTextFormat"},
           .box{.minimum{40, 40}}}},
         {"transparentButton",
-         {{}, linkFormats("smallUILightTextFormat", "smallUILightDisabledTextFormat"), linkBox}},
+         {{}, linkFormats("smallUILightTextFormat", "smallUILightDisabledTextFormat"), LinkBox}},
         {"transparentHandoutButton",
-         {{}, linkFormats("smallUIDarkTextFormat", "smallUIDarkDisabledTextFormat"), linkBox}},
+         {{}, linkFormats("smallUIDarkTextFormat", "smallUIDarkDisabledTextFormat"), LinkBox}},
         {"transparentSpeakerButton",
-         {{}, linkFormats("smallUILinkText", "smallUIDarkDisabledTextFormat"), linkBox}},
+         {{}, linkFormats("smallUILinkText", "smallUIDarkDisabledTextFormat"), LinkBox}},
 
         // Pictures at their own size
-        {"orangeButton", orangeButton},
-        {"alertButton", orangeButton},
-        {"clearButton", {{"ico-clear"}, {}, pictureBox}},
-        {"closePopButton", {{"ico-close"}, {}, pictureBox}},
-        {"playVideoButton", {{"overlay-video-play"}, {}, pictureBox}},
-        {"backSessionButton", {{"btn-backToSessions-default", "btn-backToSessions-pressed"}, {}, pictureBox}},
+        {"orangeButton", OrangeButton},
+        {"alertButton", OrangeButton},
+        {"clearButton", {{"ico-clear"}, {}, PictureBox}},
+        {"closePopButton", {{"ico-close"}, {}, PictureBox}},
+        {"playVideoButton", {{"overlay-video-play"}, {}, PictureBox}},
+        {"backSessionButton", {{"btn-backToSessions-default", "btn-backToSessions-pressed"}, {}, PictureBox}},
 
         // Parts of other controls
         {"tab",
@@ -171,15 +171,15 @@ Styles buttonStyles()
            .selectedDisabled = "largeUIDisabledTextFormat"},
           {{76, 76}, 88, {16, 8, 16, 8}, 12}}},
         {"check",
-         {.formats = checkFormats,
-          .box = checkBox,
+         {.formats = CheckFormats,
+          .box = CheckBox,
           .icons{.up = "check-selected-up-icon",
                  .disabled = "background-disabled-skin",
                  .selected = "check-selected-down-icon",
                  .selectedDisabled = "check-selected-disabled-icon"}}},
         {"radio",
-         {.formats = checkFormats,
-          .box = checkBox,
+         {.formats = CheckFormats,
+          .box = CheckBox,
           .icons{.up = "background-skin",
                  .down = "background-down-skin",
                  .disabled = "background-disabled-skin",

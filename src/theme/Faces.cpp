@@ -13,7 +13,7 @@ struct PackagedFace
 };
 
 // In the order of Face.
-constexpr PackagedFace packagedFaces[]{
+constexpr PackagedFace PackagedFaces[]{
     {"Proxima Nova", "assets/fonts/regular.ttf"},
     {"Proxima Nova Bold", "assets/fonts/bold.ttf"},
     {"Proxima Nova Italic", "assets/fonts/italic.ttf"},
@@ -34,7 +34,7 @@ QString loadFamily(const QString& path)
 QStringList registerFaces(const QDir& package)
 {
     QStringList missing;
-    for (const auto& [name, file] : packagedFaces) {
+    for (const auto& [name, file] : PackagedFaces) {
         if (const QString family = loadFamily(package.absoluteFilePath(file)); family.isEmpty())
             missing.append(file);
         else
@@ -46,7 +46,7 @@ QStringList registerFaces(const QDir& package)
 QFont faceFont(Face face, int pixelSize)
 {
     // Asked for by its own family, the font is found without a search through the device's fonts.
-    QFont font(QFont::substitute(packagedFaces[static_cast<int>(face)].family));
+    QFont font(QFont::substitute(PackagedFaces[static_cast<int>(face)].family));
     font.setPixelSize(std::max(pixelSize, 1));
     font.setBold(face == Face::Bold);
     font.setItalic(face == Face::Italic);

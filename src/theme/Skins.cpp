@@ -17,9 +17,9 @@ struct Grid
 };
 
 /// Reaches beyond the far edge of any texture.
-constexpr int whole = 1 << 16;
+constexpr int Whole = 1 << 16;
 
-constexpr Grid PLAIN{0, 0, whole, whole};
+constexpr Grid PLAIN{0, 0, Whole, Whole};
 constexpr Grid DEFAULT_SCALE9_GRID{10, 10, 12, 12};
 constexpr Grid BUTTON_SCALE9_GRID{5, 5, 50, 50};
 constexpr Grid BUTTON_SELECTED_SCALE9_GRID{8, 8, 44, 44};
@@ -28,10 +28,10 @@ constexpr Grid INSET_ITEM_RENDERER_FIRST_SCALE9_GRID{13, 13, 3, 70};
 constexpr Grid INSET_ITEM_RENDERER_LAST_SCALE9_GRID{13, 0, 3, 75};
 constexpr Grid INSET_ITEM_RENDERER_SINGLE_SCALE9_GRID{13, 13, 3, 62};
 constexpr Grid TAB_SCALE9_GRID{40, 30, 8, 58};
-constexpr Grid BACK_BUTTON_SCALE3_GRID{24, 0, 6, whole};
-constexpr Grid FORWARD_BUTTON_SCALE3_GRID{6, 0, 6, whole};
-constexpr Grid HORIZONTAL_THUMB_SCALE3_GRID{5, 0, 14, whole};
-constexpr Grid VERTICAL_THUMB_SCALE3_GRID{0, 5, whole, 14};
+constexpr Grid BACK_BUTTON_SCALE3_GRID{24, 0, 6, Whole};
+constexpr Grid FORWARD_BUTTON_SCALE3_GRID{6, 0, 6, Whole};
+constexpr Grid HORIZONTAL_THUMB_SCALE3_GRID{5, 0, 14, Whole};
+constexpr Grid VERTICAL_THUMB_SCALE3_GRID{0, 5, Whole, 14};
 
 struct SkinSet
 {

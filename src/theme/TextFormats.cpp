@@ -14,7 +14,7 @@ constexpr QRgb DISABLED_TEXT_COLOR = 0x8A8A8A;
 constexpr QRgb DARK_DISABLED_TEXT_COLOR = 0x383430;
 
 /// The letter spacing and the leading of a spaced format, in pixels at every scale.
-constexpr double spacing = 1.5;
+constexpr double Spacing = 1.5;
 
 enum class Trait {
     None,
@@ -33,7 +33,7 @@ struct FormatDesign
     Trait trait = Trait::None;
 };
 
-constexpr FormatDesign formatDesigns[]{
+constexpr FormatDesign FormatDesigns[]{
     {"accordTextFormat", Face::Bold, 26, AppConfig::AccordionTextColor},
     {"backButtonDownTextFormat", Face::Bold, 30, 0x939BB0},
     {"backButtonTextFormat", Face::Bold, 30, LIGHT_TEXT_COLOR},
@@ -89,8 +89,8 @@ TextFormat makeFormat(const FormatDesign& design, double scale)
     const QFontMetricsF metrics(format.font);
     format.leading = metrics.leading();
     if (design.trait == Trait::Spaced) {
-        format.font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-        format.leading += spacing;
+        format.font.setLetterSpacing(QFont::AbsoluteSpacing, Spacing);
+        format.leading += Spacing;
     }
     format.lineHeight = 1 + format.leading / metrics.height();
     return format;
@@ -101,7 +101,7 @@ TextFormat makeFormat(const FormatDesign& design, double scale)
 QHash<QString, TextFormat> makeTextFormats(double scale)
 {
     QHash<QString, TextFormat> formats;
-    for (const FormatDesign& design : formatDesigns)
+    for (const FormatDesign& design : FormatDesigns)
         formats.insert(design.name, makeFormat(design, scale));
     return formats;
 }

@@ -11,7 +11,7 @@
 namespace {
 
 /// The property under which an engine keeps its theme.
-constexpr auto themeProperty = "theme";
+constexpr auto ThemeProperty = "theme";
 
 } // namespace
 
@@ -38,7 +38,7 @@ ZELMobileTheme::~ZELMobileTheme()
 {
     if (m_engine) {
         m_engine->removeImageProvider(AssetImageProvider::Id);
-        m_engine->setProperty(themeProperty, {});
+        m_engine->setProperty(ThemeProperty, {});
     }
 }
 
@@ -46,13 +46,13 @@ void ZELMobileTheme::install(QQmlEngine& engine)
 {
     m_engine = &engine;
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
-    engine.setProperty(themeProperty, QVariant::fromValue(this));
+    engine.setProperty(ThemeProperty, QVariant::fromValue(this));
     engine.addImageProvider(AssetImageProvider::Id, new AssetImageProvider(m_assets));
 }
 
 ZELMobileTheme* ZELMobileTheme::create(QQmlEngine* engine, QJSEngine*)
 {
-    return engine->property(themeProperty).value<ZELMobileTheme*>();
+    return engine->property(ThemeProperty).value<ZELMobileTheme*>();
 }
 
 bool ZELMobileTheme::closePopUp()

@@ -33,8 +33,8 @@ class ZELMobileTheme : public QObject
 
 public:
     /// The densities that the design sizes are meant for.
-    static constexpr int phoneDPI = 326;
-    static constexpr int tabletDPI = 264;
+    static constexpr int PhoneDPI = 326;
+    static constexpr int TabletDPI = 264;
     /// The colour of the stage behind all cards.
     static constexpr QRgb PRIMARY_BACKGROUND_COLOR = 0xFFFFFF;
 
@@ -51,7 +51,7 @@ public:
     QStringList missingTextures() const { return m_skins.missing(); }
 
     int originalDPI() const { return m_originalDPI; }
-    bool isTablet() const { return m_originalDPI == tabletDPI; }
+    bool isTablet() const { return m_originalDPI == TabletDPI; }
     Skins* skins() { return &m_skins; }
 
     QObject* popUp() const { return m_popUp; }

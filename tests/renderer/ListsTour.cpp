@@ -9,7 +9,7 @@ TEST(Tour, ShowsTheRows)
          {{"e_exhname", "Brightwater <Outdoor> Supply and Equipment Company"}, {"inPlanner", false}}},
         "e_exhname", Unfeatured::UnderHeader));
     RowListModel planner(
-        {{{"title", "Alder & Finch"}, {"line", "B101"}, {"bullet", "1"}, {"iconTexture", featuredIcon}},
+        {{{"title", "Alder & Finch"}, {"line", "B101"}, {"bullet", "1"}, {"iconTexture", FeaturedIcon}},
          {{"title", "Cobalt Works"}, {"line", "C220"}, {"HasVisited", "1"}}});
     RowListModel sessions(
         {{{"title", "Caf&eacute; culture: what <i>small</i> shops can learn from the coffee trade"},

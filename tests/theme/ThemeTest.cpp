@@ -20,7 +20,7 @@ TEST(Theme, NamesWhatAPackageLacks)
 
 TEST(Theme, SizesLabelsForTheScreenExceptOnFloorPlans)
 {
-    const PackagedTheme packaged({.size{480, 800}, .dpi = 0.75 * ZELMobileTheme::phoneDPI});
+    const PackagedTheme packaged({.size{480, 800}, .dpi = 0.75 * ZELMobileTheme::PhoneDPI});
     const auto fontOf = [&](const char* style) { return packaged.theme->labelFormat(style).font; };
 
     EXPECT_EQ(fontOf("speakerTitle").pixelSize(), 14);

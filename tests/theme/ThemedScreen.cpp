@@ -9,7 +9,7 @@ PackagedTheme::PackagedTheme(const TestDevice& device)
     enqueueStartupTextures(assets, packageDir(), device.size.height());
     answerOf(assets.loadQueue());
 
-    const int originalDPI = device.isTablet ? ZELMobileTheme::tabletDPI : ZELMobileTheme::phoneDPI;
+    const int originalDPI = device.isTablet ? ZELMobileTheme::TabletDPI : ZELMobileTheme::PhoneDPI;
     const AppState state{.stageWidth = device.size.width(),
                          .stageHeight = device.size.height(),
                          .scale = device.dpi / originalDPI};

@@ -18,7 +18,7 @@ Rows exhibitorRows(const QString& labelField, ExhibitorListRules::Headers header
     }
     for (Row& row : exhibitors) {
         row.set("Bullet", "1");
-        row.set("iconTexture", featuredIcon);
+        row.set("iconTexture", FeaturedIcon);
     }
     return exhibitors;
 }

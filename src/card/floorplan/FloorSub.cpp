@@ -126,7 +126,7 @@ void FloorSub::searchOrigins()
         .getExhByNameForDirections(m_search.namePattern())
         .then(m_searchAnswer.renew(), [this](Rows found) {
             for (Row& exhibitor : found)
-                exhibitor.set("iconTexture", featuredIcon);
+                exhibitor.set("iconTexture", FeaturedIcon);
             m_origins.replace(orNoResults("e_exhname", std::move(found)));
         });
 }

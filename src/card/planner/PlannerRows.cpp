@@ -16,7 +16,7 @@ Rows exhibitorRows(Rows exhibitors, ExhibitorSort sort)
         return std::tuple(key.isEmpty(), key);
     });
     for (Row& row : exhibitors)
-        row.set("iconTexture", featuredIcon);
+        row.set("iconTexture", FeaturedIcon);
     return exhibitors;
 }
 

@@ -5,12 +5,17 @@
 #include "card/base/Routes.h"
 #include "card/common/LoginPop.h"
 #include "card/content/DrillDownMenu.h"
+#include "card/floorplan/FloorSub.h"
 #include "card/planner/PersonalEventPop.h"
 #include "card/planner/ProfilePop.h"
 #include "models/DBModel.h"
+#include "support/Items.h"
 #include "support/SteppedClock.h"
 
 namespace {
+
+/// The places in the mix of the cards that list hundreds of rows.
+const QList<int> LongLists{1, 4, 5};
 
 Routes::Card mixedCard(Services& services, int number)
 {
@@ -19,7 +24,7 @@ Routes::Card mixedCard(Services& services, int number)
     case 0:
         return routes.exhibitorDetail("Exhibitor", QString::number(1001 + number % 11));
     case 1:
-        return routes.exhibitorsByCategory("Categories", "Lighting", {});
+        return routes.exhibitorsByCategory("Categories", "Shade & Structures", "Pergolas & Gazebos");
     case 2:
         return routes.floorPlan({"Hall", number % 20 == 2 ? "B" : "C"});
     case 3:
@@ -39,13 +44,27 @@ Routes::Card mixedCard(Services& services, int number)
     }
 }
 
+/// Scrolls the rows of the list on the screen by a few screens, so that they are reused.
+void browseList(LargeGuide& guide)
+{
+    const QList<QQuickItem*> items = drawnItems(guide.window().contentItem());
+    const auto list = std::ranges::find_if(items, [](const QQuickItem* item) {
+        return item->property("labelField").isValid() && item->property("count").toInt() > 100;
+    });
+    require(list != items.end(), "A list card has too few rows");
+    for (int step = 1; step <= 3; ++step) {
+        (*list)->setProperty("contentY", step * (*list)->height());
+        guide.drawFrame();
+    }
+}
+
 /// Resident memory after 300 cards have been opened, drawn and closed, against that after the first 30.
 const Figure CardChurn("card-churn", "MB", [] {
     LargeGuide guide;
     Services& services = guide.services();
     SteppedClock clock;
 
-    // Long enough for a slide, the card's answers and pictures, and a floor plan's opening moves.
+    // Each frame is a fifth of a second later, and waits for the answers of the database.
     const auto watch = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             bool isAnswered = false;
@@ -60,9 +79,18 @@ const Figure CardChurn("card-churn", "MB", [] {
     Comparison memory;
     for (int number = 0; number < 300; ++number) {
         Routes::Card card = mixedCard(services, number);
-        const BaseMainCard* opened = card.get();
+        BaseMainCard* opened = card.get();
         services.stack.open(std::move(card), nullptr);
-        watch(number % 10 == 2 ? 25 : 6);
+        watch(6);
+        if (auto* plan = qobject_cast<FloorSub*>(opened)) {
+            guide.runUntil([&] {
+                watch(1);
+                return plan->map()->phase() == BoothMapView::Phase::Shown;
+            });
+            watch(10);
+        } else if (LongLists.contains(number % 10)) {
+            browseList(guide);
+        }
         require(opened->isContentShown(), "A card never showed its content");
         services.stack.closeAll();
         watch(3);

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QPointF>
+#include <QSet>
+
+#include <iosfwd>
+
+class Dice;
+class Screen;
+class TestGuide;
+
+/// What the visitors of one run have seen and tried. They prefer what is new.
+struct Experience
+{
+    QSet<QString> cards;
+    /// By card and target.
+    QHash<QString, int> taps;
+};
+
+/// Does to a guide, at random, whatever a visitor, a device and a bad network can do.
+class RandomVisitor
+{
+public:
+    /// Each step is written to \a trail before it is taken.
+    RandomVisitor(TestGuide& guide, Dice& dice, Experience& experience, std::ostream& trail);
+
+    void step();
+    /// Finds the way from wherever it is back to the deck and out of the guide; the test fails if none is.
+    void leave();
+    void mendNetwork();
+
+private:
+    void tapTarget();
+    void tapAnywhere();
+    void doubleTap();
+    void holdWhileSomethingHappens();
+    void swipe();
+    void pinch();
+    void type();
+    void pressKey();
+    void pressBack();
+    void answerDialog();
+    void switchAway();
+    void notify();
+    void turnDevice();
+    void changeNetwork();
+    void restart();
+
+    void signIn();
+    void letTimePass();
+    bool isOnDeck() const;
+    QString cardName() const;
+    QPointF anywhere();
+    QPointF aim();
+
+    TestGuide& m_guide;
+    Screen& m_screen;
+    Dice& m_dice;
+    Experience& m_experience;
+    std::ostream& m_trail;
+};

@@ -18,15 +18,24 @@ Rectangle {
         id: pages
 
         property bool isLaidOut
-        readonly property bool isAtRest: isLaidOut && !moving && Math.abs(contentX - originX - currentIndex * width) < 1
+        readonly property bool isAtRest: isLaidOut && !moving && !turn.running
+                                         && Math.abs(contentX - originX - currentIndex * width) < 1
 
         // A list with a new model would otherwise start over at its first page.
         function layOut() {
             isLaidOut = false
+            turn.stop()
             model = view.navigator.pageIDs
             currentIndex = view.navigator.currentPage
             positionViewAtIndex(currentIndex, ListView.Beginning)
             isLaidOut = true
+        }
+
+        // A new current index would not move the list while a finger rests on it, nor ever after.
+        function turnTo(page: int) {
+            turn.stop()
+            turn.to = originX + page * width
+            turn.start()
         }
 
         objectName: "deck"
@@ -34,11 +43,10 @@ Rectangle {
         width: parent.width
         height: parent.height
         orientation: ListView.Horizontal
-        interactive: view.navigator.isFooterShown
+        interactive: view.navigator.isFooterShown && !turn.running
         snapMode: ListView.SnapOneItem
         highlightRangeMode: ListView.StrictlyEnforceRange
-        highlightMoveDuration: 400
-        highlightMoveVelocity: -1
+        highlightMoveDuration: 0
         maximumFlickVelocity: 6 * width
         keyNavigationEnabled: false
         cacheBuffer: 0
@@ -64,11 +72,19 @@ Rectangle {
             running: true
         }
 
+        NumberAnimation {
+            id: turn
+            target: pages
+            property: "contentX"
+            duration: 400
+            easing.type: Easing.InOutQuad
+        }
+
         Connections {
             target: view.navigator
 
             function onPagesChanged() { pages.layOut() }
-            function onPageRequested(page: int) { pages.currentIndex = page }
+            function onPageRequested(page: int) { pages.turnTo(page) }
         }
     }
 

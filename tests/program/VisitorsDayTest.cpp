@@ -26,11 +26,12 @@ struct VisitorsDay : GuideTest
     {
         search("Exhibitors", "alder & ash");
         screen.tap(Alder);
-        screen.tap("plannerStar");
+        screen.tap("Actions");
+        screen.tap("Add to Velto Planner");
         writeNote("Ask about cedar.");
 
         screen.tap("Details");
-        screen.tap("View: B1001");
+        screen.tap("View: B1001 (Garden Innovations)");
         screen.tap("Get Directions");
         screen.type("5 Oaks");
         screen.tap("5 Oaks Fire Bowls");
@@ -44,7 +45,7 @@ struct VisitorsDay : GuideTest
     {
         search("Education", "opening keynote");
         screen.tap(Keynote);
-        screen.tap("sessionStar");
+        screen.tap("Add to Velto Planner");
         screen.tap("Click here to take survey");
         screen.tap("5");
         screen.tap("surveyComment");
@@ -81,17 +82,19 @@ struct VisitorsDay : GuideTest
     void changeThePlanner()
     {
         screen.tap(Alder);
+        screen.tap("Actions");
         writeNote(" And oak.");
-        screen.tap("Mark as Visited");
+        screen.tap("Mark As Visited");
         goBack(1);
 
         screen.tap(Cafe);
-        screen.tap("plannerStar");
+        screen.tap("Actions");
+        screen.tap("Remove From Velto Planner");
         goBack(1);
 
         screen.tap("Calendar");
         screen.tap("Lighting After Dark");
-        screen.tap("sessionStar");
+        screen.tap("Remove from Velto Planner");
         goBack(1);
     }
 
@@ -120,7 +123,6 @@ struct VisitorsDay : GuideTest
 
     void writeNote(const QString& text)
     {
-        screen.tap("Actions");
         screen.tap("Edit Notes");
         screen.type(text);
         screen.tap("Save");

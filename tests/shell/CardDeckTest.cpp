@@ -73,6 +73,25 @@ TEST_F(CardDeck, PagesBySwipeAndTheBackKeyLeadsHomeAndThenOut)
     EXPECT_TRUE(fakes.device.hasExited);
 }
 
+TEST_F(CardDeck, TheWayHomeIsNotLostToAFingerOnTheDeck)
+{
+    start();
+    const QPointF row(320, 250);
+    for (const int headStartMs : {0, 100}) {
+        goTo("ShowInfo");
+        if (headStartMs > 0)
+            emit fakes.stage.backKeyPressed();
+        screen.advance(headStartMs);
+        screen.press({row});
+        back();
+        screen.release({row});
+        screen.advance(2000);
+
+        ASSERT_EQ(topCard()->myPageID, "Home") << headStartMs;
+        EXPECT_EQ(indicated(), 0);
+    }
+}
+
 TEST_F(CardDeck, TheMenuLeadsToPagesAndToHelp)
 {
     arrange("INSERT INTO MobilePages VALUES ('Loose', NULL, 'Not in the deck', 'Text', NULL, 11, 0)");

@@ -18,8 +18,9 @@ GuideProcess::GuideProcess(const QDir& package, const QDir& storage, const QStri
     , m_copy(storage.filePath(AppConfig::stagingDatabase))
     , m_server({.stateDir = serverState})
 {
-    m_process.start(buildDir().filePath("show-guide"), {"--screen", "320x568", "--package", package.path(),
-                                                        "--storage", storage.path(), "--server", m_server.url()});
+    m_process.start(buildDir().filePath("show-guide"),
+                    {"--screen", "320x568", "--package", package.path(), "--storage", storage.path(),
+                     "--server", m_server.url()});
     m_process.waitForStarted();
 }
 

@@ -54,7 +54,8 @@ QString contentsOf(const QDir& folder)
         QFile::copy(folder.filePath(name), scratch.filePath(name));
 
     SQLite::Database show(scratch.filePath(AppConfig::stagingDatabase).toStdString(), SQLite::OPEN_READWRITE);
-    return show.execAndGet(R"(
+    return show
+        .execAndGet(R"(
         SELECT printf('integrity %s, %d exhibitors, %d renamed, %d saved, date moved %d',
                       (SELECT group_concat(integrity_check) FROM pragma_integrity_check),
                       (SELECT count(*) FROM Exhibitors),
@@ -89,7 +90,8 @@ struct Kills : testing::Test
         QElapsedTimer timer;
         for (int phase = 0; phase < PhaseNames.size(); ++phase) {
             timer.start();
-            ASSERT_TRUE(guide.runUntil([&] { return guide.phase() > Phase(phase) || guide.hasSynchronised(); }));
+            ASSERT_TRUE(
+                guide.runUntil([&] { return guide.phase() > Phase(phase) || guide.hasSynchronised(); }));
             durations.append(timer.nsecsElapsed());
         }
         while (std::exchange(files, filesIn(storage)) != filesIn(storage))
@@ -158,6 +160,8 @@ TEST_F(Kills, LeaveAllOfARunOrNoneAndTheNextStartWorks)
         SCOPED_TRACE(testing::Message() << "Kill " << kill);
         killAFirstStart();
         startAgain();
+        if (kill % 20 == 0)
+            std::cout << kill << " kills" << std::endl;
     }
 
     for (int phase = 0; phase < PhaseNames.size(); ++phase)

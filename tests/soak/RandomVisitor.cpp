@@ -1,5 +1,8 @@
 #include "soak/RandomVisitor.h"
 
+#include "card/content/HTMLSub.h"
+#include "card/floorplan/BoothMapView.h"
+#include "card/planner/ApptDetailSub.h"
 #include "globals/Utility.h"
 #include "models/DBModel.h"
 #include "shell/HomeScreen.h"
@@ -12,6 +15,7 @@
 #include <QKeySequence>
 #include <QRegularExpression>
 
+#include <numeric>
 #include <typeinfo>
 
 using Fault = DemoServer::Fault;
@@ -62,9 +66,11 @@ void RandomVisitor::step()
         {"pinch", &RandomVisitor::pinch, 2},
         {"type", &RandomVisitor::type, awaitsText ? 200.0 : 2},
         {"key", &RandomVisitor::pressKey, 5},
-        {"back", &RandomVisitor::pressBack, 4},
+        {"back", &RandomVisitor::pressBack, 1 + 3 * familiarity()},
         {"answer", &RandomVisitor::answerDialog, m_guide.fakes.dialogs.open.isEmpty() ? 0.0 : 200},
         {"sign in", &RandomVisitor::signIn, cardName() == "LoginPop" ? 15.0 : 0},
+        {"booth", &RandomVisitor::tapBooth, cardName() == "FloorSub" ? 10.0 : 0},
+        {"unlinked card", &RandomVisitor::openUnlinkedCard, isOnDeck() ? 0.5 : 0},
         {"switch away", &RandomVisitor::switchAway, 2},
         {"notify", &RandomVisitor::notify, 0.4},
         {"turn", &RandomVisitor::turnDevice, 1},
@@ -79,7 +85,7 @@ void RandomVisitor::step()
     m_trail << cardName() << ": " << action.name << std::endl;
     (this->*action.act)();
     letTimePass();
-    m_experience.cards.insert(cardName());
+    ++m_experience.steps[cardName()];
 }
 
 void RandomVisitor::leave()
@@ -105,6 +111,10 @@ void RandomVisitor::leave()
     });
     ASSERT_TRUE(hasLeftCards) << cardName() << " cannot be left: " << m_screen.texts().join(" | ");
 
+    const QQuickItem* deck = m_screen.find("deck");
+    ASSERT_TRUE(m_screen.waitFor([deck] { return deck->property("isAtRest").toBool(); }))
+        << "The deck is stuck between pages: " << m_screen.texts().join(" | ");
+
     m_guide.fakes.device.hasExited = false;
     const bool hasExited = m_screen.waitFor([this] {
         m_guide.back();
@@ -113,6 +123,13 @@ void RandomVisitor::leave()
     ASSERT_TRUE(hasExited) << "The deck cannot be left: " << m_screen.texts().join(" | ");
     EXPECT_TRUE(m_guide.root().home()->deck()->isFooterShown());
     EXPECT_FALSE(isShielded(m_screen.reach("menuButton")));
+}
+
+void RandomVisitor::setOut()
+{
+    CardNavigator* deck = m_guide.root().home()->deck();
+    deck->changeCard(m_dice.pick(deck->pageIDs()));
+    letTimePass();
 }
 
 void RandomVisitor::mendNetwork()
@@ -144,7 +161,9 @@ void RandomVisitor::holdWhileSomethingHappens()
 {
     const QPointF point = aim();
     m_screen.press({point});
-    (this->*m_dice.pick(QList{&RandomVisitor::pressBack, &RandomVisitor::switchAway, &RandomVisitor::type}))();
+    (this
+         ->*m_dice.pick(
+             QList{&RandomVisitor::pressBack, &RandomVisitor::switchAway, &RandomVisitor::type}))();
     letTimePass();
     m_screen.release({point});
 }
@@ -168,9 +187,9 @@ void RandomVisitor::type()
 
 void RandomVisitor::pressKey()
 {
-    const Qt::Key key = m_dice.pick<Qt::Key>({Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space,
-                                              Qt::Key_Backspace, Qt::Key_Up, Qt::Key_Down, Qt::Key_Left,
-                                              Qt::Key_Right, Qt::Key_End});
+    const Qt::Key key =
+        m_dice.pick<Qt::Key>({Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Space, Qt::Key_Backspace,
+                              Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_End});
     m_trail << "    " << QKeySequence(key).toString() << std::endl;
     for (int times = m_dice.below(3); times >= 0; --times)
         m_screen.key(key);
@@ -244,6 +263,25 @@ void RandomVisitor::signIn()
     m_screen.key(Qt::Key_Return);
 }
 
+/// Aims at the few booths that are shared or vacant, which chance would hardly hit.
+void RandomVisitor::tapBooth()
+{
+    const auto* map = m_guide.topCard()->property("map").value<BoothMapView*>();
+    const QQuickItem* sheet = m_screen.find("sheet");
+    if (const Booth* booth = map->booth(m_dice.pick<QString>({"1002", "1004"})); booth && sheet)
+        m_screen.tapAt(sheet->mapToScene(booth->centre()));
+}
+
+/// Nothing in the guide leads to these two.
+void RandomVisitor::openUnlinkedCard()
+{
+    Services& services = m_guide.services();
+    if (m_dice.oneIn(2))
+        m_guide.topCard()->open(std::make_unique<ApptDetailSub>("Appointment", "1", services));
+    else
+        m_guide.topCard()->open(std::make_unique<HTMLSub>("Notice", "<b>Doors open</b>", services));
+}
+
 /// Often too little of it for a slide to end or for the database to answer.
 void RandomVisitor::letTimePass()
 {
@@ -255,6 +293,13 @@ void RandomVisitor::letTimePass()
     bool isAnswered = false;
     m_guide.services().model.getSQLVersion().then(&owner, [&isAnswered] { isAnswered = true; });
     EXPECT_TRUE(m_screen.waitFor([&isAnswered] { return isAnswered; }));
+}
+
+/// The steps taken on this card, against those on an average one.
+double RandomVisitor::familiarity() const
+{
+    const QHash<QString, int>& steps = m_experience.steps;
+    return steps.value(cardName()) * steps.size() / std::accumulate(steps.begin(), steps.end(), 1.0);
 }
 
 bool RandomVisitor::isOnDeck() const

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QPointF>
-#include <QSet>
 
 #include <iosfwd>
 
@@ -13,7 +12,8 @@ class TestGuide;
 /// What the visitors of one run have seen and tried. They prefer what is new.
 struct Experience
 {
-    QSet<QString> cards;
+    /// By card.
+    QHash<QString, int> steps;
     /// By card and target.
     QHash<QString, int> taps;
 };
@@ -28,6 +28,8 @@ public:
     void step();
     /// Finds the way from wherever it is back to the deck and out of the guide; the test fails if none is.
     void leave();
+    /// Turns the deck to any of its pages.
+    void setOut();
     void mendNetwork();
 
 private:
@@ -46,9 +48,12 @@ private:
     void turnDevice();
     void changeNetwork();
     void restart();
-
     void signIn();
+    void tapBooth();
+    void openUnlinkedCard();
+
     void letTimePass();
+    double familiarity() const;
     bool isOnDeck() const;
     QString cardName() const;
     QPointF anywhere();

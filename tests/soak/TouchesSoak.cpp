@@ -15,14 +15,15 @@ namespace {
 constexpr int VisitCount = 20;
 constexpr int StepsPerVisit = 1000;
 /// How far a visitor strays before being asked to find the way out.
-constexpr int StepsPerOuting = 100;
+constexpr int StepsPerOuting = 50;
 
 /// The classes in the sources that derive from BaseMainCard and are the base of no other.
 QSet<QString> cardClasses()
 {
     const QRegularExpression derivation(R"(class (\w+)(?: final)? : public (\w+))");
     QHash<QString, QString> bases;
-    for (QDirIterator headers(sourceDir().filePath("src"), {"*.h"}, QDir::Files, QDirIterator::Subdirectories);
+    for (QDirIterator headers(sourceDir().filePath("src"), {"*.h"}, QDir::Files,
+                              QDirIterator::Subdirectories);
          headers.hasNext();) {
         QFile header(headers.next());
         header.open(QIODevice::ReadOnly);
@@ -61,12 +62,14 @@ struct Touches : testing::Test
         guide.launch();
 
         RandomVisitor visitor(guide, dice, experience, trail);
-        for (int step = 1; step <= StepsPerVisit; ++step) {
-            visitor.step();
-            if (step % StepsPerOuting == 0)
+        for (int outing = 0; outing < StepsPerVisit / StepsPerOuting; ++outing) {
+            for (int step = 0; step < StepsPerOuting && !HasFailure(); ++step)
+                visitor.step();
+            if (!HasFailure())
                 visitor.leave();
             if (HasFailure())
                 return;
+            visitor.setOut();
         }
 
         visitor.mendNetwork();
@@ -75,6 +78,11 @@ struct Touches : testing::Test
             EXPECT_TRUE(plannersAgree(guide));
             ++comparisons;
         }
+    }
+
+    QSet<QString> unseenCards() const
+    {
+        return cardClasses() - QSet(experience.steps.keyBegin(), experience.steps.keyEnd());
     }
 
     const QString trailPath = buildDir().filePath("soak-%1.log").arg(qEnvironmentVariable("GUIDE_SOAK_SEED"));
@@ -89,19 +97,20 @@ struct Touches : testing::Test
 TEST_F(Touches, BreakNothingAndLoseNothing)
 {
     // The web engine goes past a proxy for loopback alone, so no other host is reached.
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --proxy-server=127.0.0.1:1");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --proxy-server=127.0.0.1:1");
     std::cout << "The steps are written to " << trailPath << std::endl;
 
     for (int count = 1; count <= VisitCount; ++count) {
         visit();
         ASSERT_FALSE(HasFailure()) << "In visit " << count;
-        std::cout << count * StepsPerVisit << " steps, " << (cardClasses() - experience.cards).size()
-                  << " cards still unseen" << std::endl;
+        std::cout << count * StepsPerVisit << " steps, " << unseenCards().size() << " cards still unseen"
+                  << std::endl;
     }
 
-    const QSet<QString> reached = cardClasses() & experience.cards;
-    std::cout << comparisons << " planners compared, " << reached.size() << " cards reached: " << listed(reached)
-              << std::endl;
+    const QSet<QString> reached = cardClasses() - unseenCards();
+    std::cout << comparisons << " planners compared, " << reached.size()
+              << " cards reached: " << listed(reached) << std::endl;
     EXPECT_GT(comparisons, 0);
-    EXPECT_EQ(listed(cardClasses() - reached), "") << "These cards were never reached";
+    EXPECT_EQ(listed(unseenCards()), "") << "These cards were never reached";
 }

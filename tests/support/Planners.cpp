@@ -31,8 +31,8 @@ QStringList without(QStringList entries, const QStringList& others)
 testing::AssertionResult plannersAgree(TestGuide& guide)
 {
     const QStringList device = guide.texts(Entries);
-    const QStringList server =
-        column(guide.server.state().query(QString(Entries) + " WHERE RegID = ?", {DemoAccount::RegID}), "entry");
+    const QStringList server = column(
+        guide.server.state().query(QString(Entries) + " WHERE RegID = ?", {DemoAccount::RegID}), "entry");
 
     const QStringList deviceOnly = without(device, server);
     const QStringList serverOnly = without(server, device);

@@ -2,7 +2,6 @@
 
 #include "globals/AppConfig.h"
 #include "remote/RemotingEvent.h"
-#include "support/Testing.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -18,9 +17,8 @@ GuideProcess::GuideProcess(const QDir& package, const QDir& storage, const QStri
     , m_copy(storage.filePath(AppConfig::stagingDatabase))
     , m_server({.stateDir = serverState})
 {
-    m_process.start(buildDir().filePath("show-guide"),
-                    {"--screen", "320x568", "--package", package.path(), "--storage", storage.path(),
-                     "--server", m_server.url()});
+    m_process.start(package.filePath("../show-guide"),
+                    {"--screen", "320x568", "--storage", storage.path(), "--server", m_server.url()});
     m_process.waitForStarted();
 }
 

@@ -13,6 +13,7 @@ public:
     /// How far a first start and its synchronisation have come.
     enum class Phase { Starting, Copying, Opening, Downloading, Applying, Finishing };
 
+    /// Starts the program that lies beside \a package.
     GuideProcess(const QDir& package, const QDir& storage, const QString& serverState);
     ~GuideProcess();
 

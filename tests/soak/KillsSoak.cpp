@@ -67,9 +67,10 @@ QString contentsOf(const QDir& folder)
 
 struct Kills : testing::Test
 {
-    /// The package has a visitor signed in, so that a first start goes on to synchronise untouched.
+    /// Installs the guide with a visitor signed in, so that a first start goes on to synchronise untouched.
     Kills()
     {
+        QFile::copy(buildDir().filePath("show-guide"), folder.filePath("show-guide"));
         package.mkpath(package.path());
         for (const QFileInfo& entry : packageDir().entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
             if (entry.isDir())

@@ -20,7 +20,10 @@ void prepareRuntime()
 
 #ifdef __GLIBC__
     // Left alone, this limit rises to the size of the largest picture, and dropped pictures stay resident.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // It is still above the list of ten thousand rows, which would otherwise be mapped anew at each key.
+    mallopt(M_MMAP_THRESHOLD, 640 * 1024);
+    // A search frees megabytes of rows at each key, and needs as many again at the next.
+    mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
     // Otherwise each thread would keep free memory of its own.
     mallopt(M_ARENA_MAX, 2);
 #endif

@@ -69,7 +69,9 @@ void RandomVisitor::step()
         {"back", &RandomVisitor::pressBack, 1 + 3 * familiarity()},
         {"answer", &RandomVisitor::answerDialog, m_guide.fakes.dialogs.open.isEmpty() ? 0.0 : 200},
         {"sign in", &RandomVisitor::signIn, cardName() == "LoginPop" ? 15.0 : 0},
-        {"booth", &RandomVisitor::tapBooth, cardName() == "FloorSub" ? 10.0 : 0},
+        {"keyword", &RandomVisitor::lookUpKeyword, cardName() == "KeywordSearchMain" ? 40.0 : 0},
+        {"event", &RandomVisitor::openEvent, cardName() == "VeltoMain" ? 15.0 : 0},
+        {"shared booth", &RandomVisitor::openSharedBooth, cardName() == "HallsMain" ? 15.0 : 0},
         {"unlinked card", &RandomVisitor::openUnlinkedCard, isOnDeck() ? 0.5 : 0},
         {"switch away", &RandomVisitor::switchAway, 2},
         {"notify", &RandomVisitor::notify, 0.4},
@@ -255,21 +257,42 @@ void RandomVisitor::signIn()
 {
     for (const auto& [prompt, text] :
          {std::pair("Username", DemoAccount::Email), std::pair("Password", DemoAccount::Password)}) {
-        if (QQuickItem* field = m_screen.find(prompt))
-            m_screen.tap(field);
+        tapIfShown(prompt);
         m_screen.key(Qt::Key_A, Qt::ControlModifier);
         m_screen.type(text);
     }
     m_screen.key(Qt::Key_Return);
 }
 
-/// Aims at the few booths that are shared or vacant, which chance would hardly hit.
-void RandomVisitor::tapBooth()
+void RandomVisitor::lookUpKeyword()
 {
-    const auto* map = m_guide.topCard()->property("map").value<BoothMapView*>();
-    const QQuickItem* sheet = m_screen.find("sheet");
-    if (const Booth* booth = map->booth(m_dice.pick<QString>({"1002", "1004"})); booth && sheet)
-        m_screen.tapAt(sheet->mapToScene(booth->centre()));
+    tapIfShown("searchField");
+    m_screen.key(Qt::Key_A, Qt::ControlModifier);
+    m_screen.type("garden");
+    m_screen.key(Qt::Key_Return);
+    letTimePass();
+    m_screen.tapAt(anywhere());
+}
+
+void RandomVisitor::openEvent()
+{
+    tapIfShown("Calendar");
+    tapIfShown("Team dinner");
+}
+
+void RandomVisitor::openSharedBooth()
+{
+    tapIfShown("Garden Hall (B)");
+    const QPointer map = m_guide.topCard()->property("map").value<BoothMapView*>();
+    if (!map)
+        return;
+    EXPECT_TRUE(m_screen.waitFor([&] {
+        m_guide.server.release();
+        return !map || map->phase() != BoothMapView::Phase::Loading;
+    }));
+    m_screen.advance(2500);
+    if (const QQuickItem* sheet = m_screen.find("sheet"); sheet && map && map->booth("1002"))
+        m_screen.tapAt(sheet->mapToScene(map->booth("1002")->centre()));
 }
 
 /// Nothing in the guide leads to these two.
@@ -280,6 +303,14 @@ void RandomVisitor::openUnlinkedCard()
         m_guide.topCard()->open(std::make_unique<ApptDetailSub>("Appointment", "1", services));
     else
         m_guide.topCard()->open(std::make_unique<HTMLSub>("Notice", "<b>Doors open</b>", services));
+}
+
+void RandomVisitor::tapIfShown(const QString& name)
+{
+    if (QQuickItem* item = m_screen.find(name))
+        m_screen.tap(item);
+    m_screen.settle();
+    letTimePass();
 }
 
 /// Often too little of it for a slide to end or for the database to answer.

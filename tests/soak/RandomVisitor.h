@@ -48,10 +48,15 @@ private:
     void turnDevice();
     void changeNetwork();
     void restart();
+
+    // Errands that chance alone would hardly complete.
     void signIn();
-    void tapBooth();
+    void lookUpKeyword();
+    void openEvent();
+    void openSharedBooth();
     void openUnlinkedCard();
 
+    void tapIfShown(const QString& name);
     void letTimePass();
     double familiarity() const;
     bool isOnDeck() const;

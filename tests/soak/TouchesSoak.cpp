@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int VisitCount = 20;
+/// GUIDE_SOAK_VISITS makes a run shorter or longer.
+constexpr int FullVisitCount = 20;
 constexpr int StepsPerVisit = 1000;
 /// How far a visitor strays before being asked to find the way out.
 constexpr int StepsPerOuting = 50;
@@ -94,6 +95,12 @@ struct Touches : testing::Test
 
 } // namespace
 
+/// Keeps every library loaded to the end, so that a report of a leak can name the one that it lies in.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+
 TEST_F(Touches, BreakNothingAndLoseNothing)
 {
     // The web engine goes past a proxy for loopback alone, so no other host is reached.
@@ -101,7 +108,8 @@ TEST_F(Touches, BreakNothingAndLoseNothing)
             qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --proxy-server=127.0.0.1:1");
     std::cout << "The steps are written to " << trailPath << std::endl;
 
-    for (int count = 1; count <= VisitCount; ++count) {
+    const int visitCount = qEnvironmentVariable("GUIDE_SOAK_VISITS", QString::number(FullVisitCount)).toInt();
+    for (int count = 1; count <= visitCount; ++count) {
         visit();
         ASSERT_FALSE(HasFailure()) << "In visit " << count;
         std::cout << count * StepsPerVisit << " steps, " << unseenCards().size() << " cards still unseen"
@@ -112,5 +120,7 @@ TEST_F(Touches, BreakNothingAndLoseNothing)
     std::cout << comparisons << " planners compared, " << reached.size()
               << " cards reached: " << listed(reached) << std::endl;
     EXPECT_GT(comparisons, 0);
-    EXPECT_EQ(listed(unseenCards()), "") << "These cards were never reached";
+    if (visitCount >= FullVisitCount) {
+        EXPECT_EQ(listed(unseenCards()), "") << "These cards were never reached";
+    }
 }

@@ -33,6 +33,9 @@ Rectangle {
 
         // A new current index would not move the list while a finger rests on it, nor ever after.
         function turnTo(page: int) {
+            // Ends any press, which would otherwise become a click on a page that has gone.
+            enabled = false
+            enabled = true
             turn.stop()
             turn.to = originX + page * width
             turn.start()

@@ -89,6 +89,18 @@ TEST_F(Planner, AGuestSignsInOnceNoSynchronisationRuns)
     EXPECT_TRUE(screen.shows(DemoAccount::Email));
 }
 
+TEST_F(Planner, AButtonHeldWhileTheDeckTurnsAwayIsNotPressed)
+{
+    visit();
+    const QPointF picker = sceneRect(screen.reach("plannerSort")).center();
+    screen.press({picker});
+    back();
+    screen.release({picker});
+    screen.settle();
+    EXPECT_EQ(topCard()->myPageID, "Home");
+    EXPECT_FALSE(screen.find("pickerChoices"));
+}
+
 TEST_F(Planner, TheSortAndTheDayOutlastAVisitToAnotherPage)
 {
     visit();

@@ -37,6 +37,7 @@ Rectangle {
             enabled = false
             enabled = true
             turn.stop()
+            view.navigator.indicatedPage = page
             turn.to = originX + page * width
             turn.start()
         }

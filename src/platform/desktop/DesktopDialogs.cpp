@@ -17,8 +17,14 @@ DesktopDialogs::~DesktopDialogs() = default;
 void DesktopDialogs::show(const Dialog& dialog, std::function<void(int)> closed)
 {
     m_queue.enqueue({dialog, std::move(closed)});
-    if (m_queue.size() == 1)
+    if (m_queue.size() > 1)
+        return;
+    // The UI thread waits for a window's first frame, but can go on with the start-up during the next.
+    if (m_window.isExposed())
         showNext();
+    else
+        connect(&m_window, &QQuickWindow::frameSwapped, this, &DesktopDialogs::showNext,
+                Qt::SingleShotConnection);
 }
 
 void DesktopDialogs::showNext()

@@ -17,13 +17,6 @@ using testing::HasSubstr;
 
 namespace {
 
-constexpr QPoint SkipButton(80, 1085);
-
-bool isBlue(QColor colour)
-{
-    return colour.blue() > colour.green() + 25 && colour.blue() > 95;
-}
-
 /// The programs as a user starts them, worked through the display's own mouse and keyboard.
 struct Program : testing::Test
 {
@@ -62,12 +55,23 @@ struct Program : testing::Test
     }
 
     /// The window has the top left corner of the display to itself.
-    static bool waitForColour(QPoint point, const std::function<bool(QColor)>& isMeant)
+    static QColor colourAt(int x, int y)
     {
-        return waitFor([&] {
-            const QPixmap pixel = QGuiApplication::primaryScreen()->grabWindow(0, point.x(), point.y(), 1, 1);
-            return isMeant(pixel.toImage().pixelColor(0, 0));
-        });
+        return QGuiApplication::primaryScreen()->grabWindow(0, x, y, 1, 1).toImage().pixelColor(0, 0);
+    }
+
+    /// Leaves the sign-in standing, with the keyboard. No window manager is there to hand that over.
+    static void dismissStagingNotice()
+    {
+        const auto showsNotice = [] {
+            return colourAt(80, 568) == Qt::white && colourAt(20, 568) != Qt::white;
+        };
+        ASSERT_TRUE(waitFor(showsNotice));
+        input("search --onlyvisible --name Show.Guide windowfocus --sync");
+        input("key Return");
+
+        const QColor skipButtonBlue("#1F6FC9");
+        ASSERT_TRUE(waitFor([&] { return colourAt(80, 1085) == skipButtonBlue; }));
     }
 
     QTemporaryDir folder;
@@ -79,16 +83,9 @@ struct Program : testing::Test
 
 TEST_F(Program, ANewVisitorSignsInAndLeavesByTheBackKey)
 {
-    const QPoint middleLeft(80, 568);
-    const auto isWhite = [](QColor colour) { return colour == Qt::white; };
-    const auto isTeal = [](QColor colour) { return colour.green() > 120 && colour.red() < 40; };
-
     startGuide({"--screen", "640x1136", "--server", startServer()});
-    ASSERT_TRUE(waitForColour(SkipButton, isBlue)) << "The sign-in stands, dimmed";
-    ASSERT_TRUE(waitForColour(middleLeft, isWhite)) << "The staging notice lies over it";
-    input("mousemove 500 376 key Return");
-    ASSERT_TRUE(waitForColour(middleLeft, isTeal));
-    input("click 1 type " + DemoAccount::Email + '\t' + DemoAccount::Password);
+    ASSERT_NO_FATAL_FAILURE(dismissStagingNotice());
+    input("mousemove 500 376 click 1 type " + DemoAccount::Email + '\t' + DemoAccount::Password);
     input("key Return");
 
     const auto hasSynchronised = [this] {
@@ -110,7 +107,7 @@ TEST_F(Program, ANewVisitorSignsInAndLeavesByTheBackKey)
 TEST_F(Program, StartsWithoutTheWebEngineAndEndsInOrderAtCtrlC)
 {
     startGuide({"--screen", "640x1136", "--server", "http://127.0.0.1:1"});
-    ASSERT_TRUE(waitForColour(SkipButton, isBlue));
+    ASSERT_NO_FATAL_FAILURE(dismissStagingNotice());
 
     QFile libraries(QString("/proc/%1/maps").arg(guide.processId()));
     ASSERT_TRUE(libraries.open(QIODevice::ReadOnly));

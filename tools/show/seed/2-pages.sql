@@ -84,3 +84,8 @@ INSERT INTO MobileDrillItems (MobilePageID, DisplayOrder, Display, Type, Content
      'about-fire.jpg',
      '<p>This year brings <b>600 exhibitors</b> in two halls, and <b>120 sessions</b> in five tracks.</p>
       <p>October 19&ndash;21, 2016<br>Larchmere Convention Center</p>');
+
+-- The web view would set these texts in its serif face.
+UPDATE ShowNews SET NewsContent = '<div style="font-family: Lato, sans-serif">' || NewsContent || '</div>';
+UPDATE MobileDrillItems SET Content = '<div style="font-family: Lato, sans-serif">' || Content || '</div>'
+WHERE Type = 'Text' AND MobilePageID <> 'About';

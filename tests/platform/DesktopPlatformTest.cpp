@@ -68,9 +68,7 @@ TEST_F(Desktop, TheWheelPinchesWithoutTapping)
 {
     const QQuickItem* pad = screen.load(TouchPad);
 
-    QWheelEvent wheel({300, 500}, window->mapToGlobal(QPointF(300, 500)), {}, {0, 120}, {}, {},
-                      Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(window, &wheel);
+    screen.wheel({300, 500}, 1);
 
     EXPECT_EQ(pad->property("spread"), 200);
     EXPECT_EQ(pad->property("taps"), 0);

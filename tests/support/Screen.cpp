@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QThread>
 #include <private/qquickwindow_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <iostream>
@@ -85,6 +86,7 @@ Screen::Screen(QSize size)
 {
     m_engine->addImportPath("qrc:/qt/qml");
     m_window->resize(size);
+    m_mouse = std::make_unique<MouseFingers>(*m_window, true);
     m_window->show();
     m_window->requestActivate();
     EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get(), PatienceMs));
@@ -93,6 +95,7 @@ Screen::Screen(QSize size)
 Screen::~Screen()
 {
     unload();
+    m_mouse.reset();
     m_window.reset();
     m_engine.reset();
     qInstallMessageHandler(m_previousHandler);
@@ -221,17 +224,33 @@ void Screen::pinch(QPointF centre, qreal fromDistance, qreal toDistance)
 
 void Screen::press(const QList<QPointF>& fingers)
 {
-    touch(fingers, QEventPoint::Pressed);
+    if (fingers.size() == 1)
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, fingers.first().toPoint());
+    else
+        touch(fingers, QEventPoint::Pressed);
 }
 
 void Screen::move(const QList<QPointF>& fingers)
 {
-    touch(fingers, QEventPoint::Updated);
+    if (fingers.size() == 1)
+        QTest::mouseMove(m_window.get(), fingers.first().toPoint());
+    else
+        touch(fingers, QEventPoint::Updated);
 }
 
 void Screen::release(const QList<QPointF>& fingers)
 {
-    touch(fingers, QEventPoint::Released);
+    if (fingers.size() == 1)
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, fingers.first().toPoint());
+    else
+        touch(fingers, QEventPoint::Released);
+}
+
+void Screen::wheel(QPointF point, int notches)
+{
+    QWindowSystemInterface::handleWheelEvent(m_window.get(), point, m_window->mapToGlobal(point), {},
+                                             {0, notches * QWheelEvent::DefaultDeltasPerStep});
+    QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 void Screen::type(const QString& text)

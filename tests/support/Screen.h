@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/MouseFingers.h"
 #include "support/Items.h"
 #include "support/SteppedClock.h"
 #include "support/Testing.h"
@@ -20,6 +21,7 @@ struct TestDevice
 
 /// A real window that a test looks at and touches. Any QML warning while it exists fails the test.
 ///
+/// One finger is the desktop's mouse, turned into a touch as in the program; more fingers touch the window.
 /// Items are named by their object name, their text or their prompt; of several, the topmost counts.
 /// Whatever waits here also steps the animation clock, and fails the test if it waits in vain.
 class Screen
@@ -61,10 +63,12 @@ public:
     void swipe(QPointF from, QPointF to);
     /// Moves two fingers that lie side by side about \a centre from one distance to another.
     void pinch(QPointF centre, qreal fromDistance, qreal toDistance);
-    /// Single steps of a touch, with any number of fingers.
+    /// Single steps of a touch, with any number of fingers. One finger is the mouse.
     void press(const QList<QPointF>& fingers);
     void move(const QList<QPointF>& fingers);
     void release(const QList<QPointF>& fingers);
+    /// Turns the mouse's wheel by \a notches, away from the user when positive.
+    void wheel(QPointF point, int notches);
 
     /// Types into the item that has the keyboard.
     void type(const QString& text);
@@ -83,5 +87,6 @@ private:
     SteppedClock m_clock;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<MouseFingers> m_mouse;
     std::unique_ptr<QQuickItem> m_loaded;
 };

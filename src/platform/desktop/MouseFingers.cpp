@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -25,11 +24,16 @@ MouseFingers::MouseFingers(QWindow& window, bool simulatesMultitouch)
                                         QInputDevice::Capability::Position, 3, 0, {}, {}, this))
 {
     QWindowSystemInterface::registerInputDevice(m_touchScreen);
-    window.installEventFilter(this);
+    // Filters of the window itself run newest first, and Qt Quick's pop-ups install one that delivers the mouse
+    // as it is. The application's filters run before all of them.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
-bool MouseFingers::eventFilter(QObject*, QEvent* event)
+bool MouseFingers::eventFilter(QObject* watched, QEvent* event)
 {
+    // Events that the program sends itself, such as a wheel passed on below, stay as they are.
+    if (watched != &m_window || !event->spontaneous())
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -42,7 +46,7 @@ bool MouseFingers::eventFilter(QObject*, QEvent* event)
         return true;
     }
     case QEvent::Wheel:
-        if (m_isForwardingWheel || m_isDown || !m_simulatesMultitouch)
+        if (m_isDown || !m_simulatesMultitouch)
             return false;
         scrollOrPinch(*static_cast<QWheelEvent*>(event));
         return true;
@@ -72,7 +76,6 @@ void MouseFingers::follow(const QMouseEvent& mouse)
 
 void MouseFingers::scrollOrPinch(QWheelEvent& wheel)
 {
-    const QScopedValueRollback forwarding(m_isForwardingWheel, true);
     QCoreApplication::sendEvent(&m_window, &wheel);
     if (wheel.isAccepted() || wheel.angleDelta().y() == 0)
         return;

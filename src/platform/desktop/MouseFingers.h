@@ -34,5 +34,4 @@ private:
     bool m_isDown = false;
     /// The point in which the second finger mirrors the first, during a Ctrl-drag.
     std::optional<QPointF> m_mirror;
-    bool m_isForwardingWheel = false;
 };

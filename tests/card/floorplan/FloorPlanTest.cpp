@@ -2,7 +2,6 @@
 #include "card/floorplan/PlanTest.h"
 #include "globals/AppState.h"
 #include "pictures/MyAssetManager.h"
-#include "platform/desktop/MouseFingers.h"
 
 #include <QFile>
 #include <QPainter>
@@ -103,13 +102,10 @@ TEST_F(FloorPlan, TheDesktopsWheelZoomsAboutThePointer)
 {
     start();
     openPlan();
-    const MouseFingers mouse(screen.window(), true);
     const qreal fittedScale = map().pose().scale;
     const QPointF pointer = placeOf("1004");
 
-    QWheelEvent wheel(pointer, screen.window().mapToGlobal(pointer), {}, {0, 120}, {}, {}, Qt::NoScrollPhase,
-                      false);
-    QCoreApplication::sendEvent(&screen.window(), &wheel);
+    screen.wheel(pointer, 1);
     waitForQuiet();
 
     EXPECT_NEAR(map().pose().scale, 1.25 * fittedScale, 0.001);

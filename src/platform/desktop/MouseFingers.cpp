@@ -24,8 +24,8 @@ MouseFingers::MouseFingers(QWindow& window, bool simulatesMultitouch)
                                         QInputDevice::Capability::Position, 3, 0, {}, {}, this))
 {
     QWindowSystemInterface::registerInputDevice(m_touchScreen);
-    // Filters of the window itself run newest first, and Qt Quick's pop-ups install one that delivers the mouse
-    // as it is. The application's filters run before all of them.
+    // Filters of the window itself run newest first, and Qt Quick's pop-ups install one that delivers the
+    // mouse as it is. The application's filters run before all of them.
     QCoreApplication::instance()->installEventFilter(this);
 }
 

@@ -1,0 +1,112 @@
+#include "program/Program.h"
+
+#include "globals/AppConfig.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+Program::~Program()
+{
+    for (QProcess* process : {&guide, &server}) {
+        process->kill();
+        process->waitForFinished();
+    }
+}
+
+QString Program::startServer()
+{
+    server.start(buildDir().filePath("demo-server"), {"--port", "0", "--state", folder.filePath("server")});
+    EXPECT_TRUE(waitFor([this] { return server.canReadLine(); }));
+    return QString(server.readLine()).trimmed().section(' ', -1);
+}
+
+void Program::startGuide(const QStringList& options)
+{
+    // As a visitor starts it, not as the test harness runs itself.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString name : {"QSG_RENDER_LOOP", "QML_NO_TOUCH_COMPRESSION"})
+        environment.remove(name);
+    guide.setProcessEnvironment(environment);
+    guide.start(buildDir().filePath("show-guide"),
+                QStringList{"--storage", folder.filePath("storage")} + options);
+}
+
+int Program::exitStatus()
+{
+    const bool hasEnded = waitFor([this] { return guide.state() == QProcess::NotRunning; });
+    return hasEnded && guide.exitStatus() == QProcess::NormalExit ? guide.exitCode() : -1;
+}
+
+QStringList Program::stored(const QString& query) const
+{
+    const QString path = folder.filePath("storage/" + AppConfig::stagingDatabase);
+    if (!QFile::exists(path))
+        return {};
+    SQLite::Database show(path.toStdString(), SQLite::OPEN_READONLY, 5000);
+    SQLite::Statement statement(show, query.toStdString());
+    QStringList found;
+    while (statement.executeStep())
+        found.append(QString::fromStdString(statement.getColumn(0).getString()));
+    return found;
+}
+
+void Program::input(const QString& commands)
+{
+    ASSERT_EQ(QProcess::execute("xdotool", commands.split(' ')), 0);
+}
+
+QColor Program::colourAt(int x, int y)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0, x, y, 1, 1).toImage().pixelColor(0, 0);
+}
+
+QImage Program::view() const
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, 0, 0, stage.width(), stage.height() * 4 / 5)
+        .toImage();
+}
+
+void Program::settle() const
+{
+    // Longer than a few frames, and shorter than half the blink of a text cursor.
+    constexpr int stillMs = 300;
+    QImage last = view();
+    QElapsedTimer still;
+    still.start();
+    ASSERT_TRUE(waitFor([&] {
+        QImage now = view();
+        if (now != last) {
+            last = std::move(now);
+            still.restart();
+        }
+        return still.elapsed() >= stillMs;
+    })) << "The screen never came to rest";
+}
+
+void Program::click(QPoint point) const
+{
+    input(QString("mousemove %1 %2").arg(point.x()).arg(point.y()));
+    const QImage before = view();
+    input("click 1");
+    ASSERT_TRUE(waitFor([&] { return view() != before; }))
+        << "Nothing answered a click at " << point.x() << ", " << point.y();
+    settle();
+}
+
+void Program::dismissStagingNotice()
+{
+    const auto showsNotice = [] { return colourAt(80, 568) == Qt::white && colourAt(20, 568) != Qt::white; };
+    ASSERT_TRUE(waitFor(showsNotice));
+    input("search --onlyvisible --name Show.Guide windowfocus --sync");
+    input("key Return");
+
+    const QColor skipButtonBlue("#1F6FC9");
+    ASSERT_TRUE(waitFor([&] { return colourAt(80, 1085) == skipButtonBlue; }));
+}

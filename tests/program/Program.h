@@ -1,0 +1,41 @@
+#pragma once
+
+#include "support/Testing.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+/// The programs as a user starts them, worked through the display's own mouse and keyboard.
+///
+/// The window has the top left corner of the display to itself.
+struct Program : testing::Test
+{
+    ~Program() override;
+
+    /// The server's address.
+    QString startServer();
+    void startGuide(const QStringList& options);
+    /// The exit status, or -1 for a crash or a program that does not end.
+    int exitStatus();
+
+    /// The first column of what \a query finds in the guide's copy of the show database.
+    QStringList stored(const QString& query) const;
+
+    static void input(const QString& commands);
+    static QColor colourAt(int x, int y);
+
+    /// What the window shows above its foot, where the banners turn by themselves.
+    QImage view() const;
+    /// Waits until nothing in view has moved for a while.
+    void settle() const;
+    /// Clicks with the display's mouse, then waits for the guide to answer and to come to rest.
+    void click(QPoint point) const;
+    /// Leaves the sign-in standing, with the keyboard. No window manager is there to hand that over.
+    static void dismissStagingNotice();
+
+    QTemporaryDir folder;
+    QProcess server;
+    QProcess guide;
+    QSize stage{640, 1136};
+};

@@ -4,14 +4,13 @@
 #include "card/base/Services.h"
 #include "globals/AppState.h"
 #include "pictures/MyAssetManager.h"
-#include "platform/Platform.h"
 
 #include <algorithm>
 
 void loadPictures(const Services& services, GlobalAssetManager::Group group)
 {
     auto* loader = new GlobalAssetManager(services.model, services.remote, services.assets, services.state,
-                                          services.platform.files.storage(), group);
+                                          services.pictureStore, group);
     loader->setParent(&services.stack);
     QObject::connect(loader, &GlobalAssetManager::loadComplete, loader, [loader, &state = services.state] {
         state.isLoadingQueue = false;

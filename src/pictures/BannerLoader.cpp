@@ -3,11 +3,12 @@
 #include "globals/AppState.h"
 #include "pictures/MyAssetManager.h"
 #include "pictures/PictureAddress.h"
+#include "pictures/PictureStore.h"
 
-BannerLoader::BannerLoader(MyAssetManager& assets, const AppState& state, const QDir& storage)
+BannerLoader::BannerLoader(MyAssetManager& assets, const AppState& state, PictureStore& store)
     : m_assets(assets)
     , m_state(state)
-    , m_store(storage)
+    , m_store(store)
 {}
 
 Request<QImage> BannerLoader::loadBanner(const QString& imageName)

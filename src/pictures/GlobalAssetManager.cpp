@@ -5,6 +5,7 @@
 #include "pictures/MyAssetManager.h"
 #include "pictures/PictureAddress.h"
 #include "pictures/PictureCodec.h"
+#include "pictures/PictureStore.h"
 
 #include <QLoggingCategory>
 
@@ -12,50 +13,16 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPictures, "guide.pictures", QtWarningMsg)
 
-/// Stores pictures from the server one at a time, up to the first that fails, and then deletes itself.
-class CopyStep : public QObject
-{
-public:
-    CopyStep(QStringList fileNames, AppState state, const QDir& storage, QObject* parent)
-        : QObject(parent)
-        , m_fileNames(std::move(fileNames))
-        , m_state(std::move(state))
-        , m_store(storage)
-    {}
-
-    void copyNext()
-    {
-        if (m_fileNames.isEmpty()) {
-            deleteLater();
-            return;
-        }
-        const QString fileName = m_fileNames.takeFirst();
-        const QUrl source = pictureAddress(m_state, PictureFolder::Images, fileName);
-        m_store.fetch(source, fileName).then(this, [this](bool isStored) {
-            if (!isStored) {
-                qCDebug(lcPictures) << "onLoadError";
-                m_fileNames.clear();
-            }
-            copyNext();
-        });
-    }
-
-private:
-    QStringList m_fileNames;
-    const AppState m_state;
-    PictureStore m_store;
-};
-
 } // namespace
 
 GlobalAssetManager::GlobalAssetManager(DBModel& model, RemotingQueue& remote, MyAssetManager& assets,
-                                       const AppState& state, const QDir& storage, Group group)
+                                       const AppState& state, PictureStore& store, Group group)
     : m_model(model)
     , m_assets(assets)
     , m_state(state)
-    , m_storage(storage)
+    , m_store(store)
     , m_group(group)
-    , m_hallImageLoader(model, remote, state, storage)
+    , m_hallImageLoader(model, remote, state, store)
 {
     connect(&m_hallImageLoader, &HallBGLoader::loadComplete, this, &GlobalAssetManager::loadComplete);
     connect(&m_hallImageLoader, &HallBGLoader::loadFailed, this, &GlobalAssetManager::loadComplete);
@@ -65,7 +32,6 @@ void GlobalAssetManager::start()
 {
     // The owner may drop this object as soon as it hears of the end, so whatever can lead to that comes last.
     const auto finish = [this] {
-        startCopyStep();
         if (m_group == Group::All)
             m_hallImageLoader.start();
         else
@@ -88,33 +54,48 @@ void GlobalAssetManager::start()
 void GlobalAssetManager::loadGroup(const Request<Rows>& query, std::function<void()> next)
 {
     query.then(this, [this, next = std::move(next)](const Rows& rows) {
-        const PictureStore store(m_storage);
+        // The group is done when every load that it started is.
+        const auto pending = std::make_shared<qsizetype>(1);
+        const auto settled = [pending, next] {
+            if (--*pending == 0)
+                next();
+        };
+        const auto loadQueue = [this, pending, settled] {
+            ++*pending;
+            m_assets.loadQueue().then(this, settled);
+        };
+        const auto enqueueStored = [this](const QString& fileName) {
+            // A stored picture never changes, and none is shown wider than the stage.
+            if (!m_assets.hasTexture(textureName(fileName)))
+                m_assets.enqueue(m_store.addressOf(fileName), {}, m_state.stageWidth);
+        };
+
         for (const Row& row : rows) {
             const QString fileName = row.text("Image");
-            if (store.contains(fileName)) {
-                // A stored picture never changes, and none is shown wider than the stage.
+            const QUrl source = pictureAddress(m_state, PictureFolder::Images, fileName);
+            if (m_store.contains(fileName)) {
+                enqueueStored(fileName);
+            } else if (!isSafePictureName(fileName)) {
+                continue;
+            } else if (!storageFormat(fileName)) {
+                // It cannot be stored, so it comes from the server whenever it is missing.
                 if (!m_assets.hasTexture(textureName(fileName)))
-                    m_assets.enqueue(store.addressOf(fileName), {}, m_state.stageWidth);
-            } else if (isSafePictureName(fileName)) {
-                m_assets.enqueue(pictureAddress(m_state, PictureFolder::Images, fileName));
-                m_copyToLocalQueue.append(fileName);
+                    m_assets.enqueue(source);
+            } else {
+                // Stored first and loaded from there, it crosses the network once.
+                ++*pending;
+                m_store.fetch(source, fileName).then(this, [=](bool isStored) {
+                    if (isStored) {
+                        enqueueStored(fileName);
+                        loadQueue();
+                    } else {
+                        qCDebug(lcPictures) << "onLoadError" << fileName;
+                    }
+                    settled();
+                });
             }
         }
-        m_assets.loadQueue().then(this, [this, next](const QStringList& failures) {
-            // A picture that cannot be stored would end the copy step, at every start, before those behind
-            // it.
-            m_copyToLocalQueue.removeIf([&](const QString& fileName) {
-                return !storageFormat(fileName)
-                       || failures.contains(
-                           pictureAddress(m_state, PictureFolder::Images, fileName).toString());
-            });
-            next();
-        });
+        loadQueue();
+        settled();
     });
-}
-
-void GlobalAssetManager::startCopyStep()
-{
-    m_copyToLocalQueue.removeDuplicates();
-    (new CopyStep(m_copyToLocalQueue, m_state, m_storage, &m_assets))->copyNext();
 }

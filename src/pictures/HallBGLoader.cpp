@@ -4,13 +4,14 @@
 #include "models/DBModel.h"
 #include "pictures/MyAssetManager.h"
 #include "pictures/PictureAddress.h"
+#include "pictures/PictureStore.h"
 #include "remote/RemotingQueue.h"
 
-HallBGLoader::HallBGLoader(DBModel& model, RemotingQueue& remote, const AppState& state, const QDir& storage)
+HallBGLoader::HallBGLoader(DBModel& model, RemotingQueue& remote, const AppState& state, PictureStore& store)
     : m_model(model)
     , m_remote(remote)
     , m_state(state)
-    , m_store(storage)
+    , m_store(store)
 {}
 
 void HallBGLoader::start()

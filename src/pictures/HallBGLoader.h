@@ -1,13 +1,13 @@
 #pragma once
 
 #include "models/Row.h"
-#include "pictures/PictureStore.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
 
 class DBModel;
+class PictureStore;
 class RemotingQueue;
 struct AppState;
 
@@ -17,7 +17,7 @@ class HallBGLoader : public QObject
     Q_OBJECT
 
 public:
-    HallBGLoader(DBModel& model, RemotingQueue& remote, const AppState& state, const QDir& storage);
+    HallBGLoader(DBModel& model, RemotingQueue& remote, const AppState& state, PictureStore& store);
 
     /// Called once. One of the two signals ends it, without a network before it returns.
     void start();
@@ -32,7 +32,7 @@ private:
     DBModel& m_model;
     RemotingQueue& m_remote;
     const AppState& m_state;
-    PictureStore m_store;
+    PictureStore& m_store;
     /// The halls whose pictures are still to be fetched.
     QStringList m_imageQueue;
 };

@@ -123,7 +123,14 @@ Request<QImage> MyAssetManager::loadRawAsset(const QUrl& address, int maxWidth)
     }
     if (address.isLocalFile())
         return inBackground(this, [=] { return decodePictureFile(address.toLocalFile(), maxWidth); });
-    return m_downloader.getPicture(address);
+
+    // Two loads that want the same picture at once share its download.
+    if (const auto underWay = m_downloads.constFind(address); underWay != m_downloads.cend())
+        return *underWay;
+    const Request<QImage> download = m_downloader.getPicture(address);
+    m_downloads.insert(address, download);
+    download.then(this, [this, address] { m_downloads.remove(address); });
+    return download;
 }
 
 HeldPicture MyAssetManager::find(const QString& name) const

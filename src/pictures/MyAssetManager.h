@@ -71,6 +71,7 @@ private:
 
     QList<Asset> m_queue;
     Downloader m_downloader;
+    QHash<QUrl, Request<QImage>> m_downloads;
     WorkerLink* m_worker = nullptr;
     bool m_isDeactivated = false;
     std::vector<std::function<void()>> m_heldSteps;

@@ -43,16 +43,25 @@ Request<bool> PictureStore::fetch(const QUrl& source, const QString& fileName, I
 {
     const Responder<bool> responder;
     const QString path = pathOf(fileName);
-    if (path.isEmpty() || !storageFormat(fileName)) {
-        responder.answer(false);
+    const bool isStorable = !path.isEmpty() && storageFormat(fileName);
+    if (!isStorable || (ifStored == IfStored::Keep && contains(fileName))) {
+        responder.answer(isStorable);
         return responder.request();
     }
+
+    const auto errand = std::tuple(source, path, ifStored);
+    if (const auto underWay = m_fetching.find(errand); underWay != m_fetching.end())
+        return underWay->second;
+    m_fetching.emplace(errand, responder.request());
 
     m_downloader.get(source).then(this, [=, this](const Download& download) {
         const auto writing = inBackground(this, [=] {
             return writeWhole(path, encodeForStorage(decodePicture(download.bytes), fileName), ifStored);
         });
-        writing.then(this, [responder](bool isStored) { responder.answer(isStored); });
+        writing.then(this, [this, errand, responder](bool isStored) {
+            m_fetching.erase(errand);
+            responder.answer(isStored);
+        });
     });
     return responder.request();
 }

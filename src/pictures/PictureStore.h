@@ -7,8 +7,11 @@
 #include <QObject>
 #include <QUrl>
 
+#include <map>
+#include <tuple>
+
 /// The pictures in the application's storage. Each file appears whole or not at all, written off the UI
-/// thread.
+/// thread. One store serves the whole guide, so that a picture crosses the network once, whoever asks for it.
 ///
 /// Names come from show data: one that would leave the folder, or is the database's, is never stored.
 class PictureStore : public QObject
@@ -22,7 +25,8 @@ public:
     /// The address of the file, stored or not; empty for an unsafe name, and so a picture that fails to load.
     QUrl addressOf(const QString& fileName) const;
 
-    /// Downloads a picture and stores it, re-encoded by its name. Answers whether that worked.
+    /// Downloads a picture and stores it, re-encoded by its name. Answers whether that worked. A picture
+    /// that is kept is not downloaded again, and one on its way is not asked for twice.
     Request<bool> fetch(const QUrl& source, const QString& fileName, IfStored ifStored = IfStored::Keep);
 
     /// Copies the package's hall pictures that storage lacks, unless an earlier start has done so.
@@ -37,6 +41,7 @@ private:
 
     const QDir m_storage;
     Downloader m_downloader;
+    std::map<std::tuple<QUrl, QString, IfStored>, Request<bool>> m_fetching;
 };
 
 bool isSafePictureName(const QString& fileName);

@@ -11,6 +11,7 @@ T.AbstractButton {
     property int kind
     property string labelField
     property string secondLineField
+    property string accessoryField
     property bool selected: false
 
     readonly property rowLook look: record.look(kind, down, selected)
@@ -26,7 +27,7 @@ T.AbstractButton {
     leftPadding: (look.leftPadding + look.labelOffset) * Theme.scale + (icon.width > 0 ? icon.width + gap : 0)
     topPadding: look.topPadding * Theme.scale
     rightPadding: look.rightPadding * Theme.scale + (record.hasStar ? star.width + gap : 0)
-                  + (mark.width > 0 ? mark.width + gap : 0)
+                  + (mark.width > 0 ? mark.width + gap : 0) + (accessory.text ? accessory.width + gap : 0)
     bottomPadding: look.bottomPadding * Theme.scale
     text: record.text(labelField)
     enabled: record.takesTaps(labelField)
@@ -80,6 +81,17 @@ T.AbstractButton {
         format: Theme.format(row.look.secondLineFormat)
         wrapMode: label.wrapMode
         elide: label.elide
+    }
+
+    Label {
+        id: accessory
+        x: Math.round(row.width - row.look.rightPadding * Theme.scale - width)
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, Math.round(row.width / 3))
+        text: row.record.text(row.accessoryField)
+        html: label.html
+        format: Theme.format(row.look.secondLineFormat)
+        elide: Text.ElideRight
     }
 
     Texture {

@@ -11,6 +11,8 @@ ListView {
 
     property string labelField
     property string secondLineField
+    // A short text at the right end of the row, such as a booth.
+    property string accessoryField
     property int kind: RowKind.DefaultListItemRenderer
     // The row to show as selected; a tap does not change it.
     property int selectedIndex: -1
@@ -47,6 +49,7 @@ ListView {
         kind: list.kind
         labelField: list.labelField
         secondLineField: list.secondLineField
+        accessoryField: list.accessoryField
         selected: index === list.selectedIndex
         onClicked: list.picked(index)
         onPlannerToggled: list.plannerToggled(index)

@@ -70,6 +70,7 @@ public:
     /// Right of the label, shown while the row is selected; its room is always kept.
     QString mark;
     QString format = "listLightTextFormat";
+    /// Also that of the text at the right end of the row.
     QString secondLineFormat = "smallLightTextFormat";
     int minHeight = 88;
     int leftPadding = 20;

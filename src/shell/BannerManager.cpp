@@ -3,13 +3,13 @@
 #include "card/base/Services.h"
 #include "globals/AppState.h"
 #include "models/DBModel.h"
-#include "platform/Platform.h"
+#include "pictures/PictureStore.h"
 
 #include <algorithm>
 
 BannerManager::BannerManager(Services& services)
     : m_services(services)
-    , m_loader(m_assets, services.state, services.platform.files.storage())
+    , m_loader(m_assets, services.state, services.pictureStore)
 {
     services.model.getBanners().then(this, std::bind_front(&BannerManager::bannersRead, this));
 }
@@ -53,9 +53,9 @@ void BannerManager::bannersRead(const Rows& banners)
     }
 
     // Stored banners come first, so that none of them waits for the network.
-    const PictureStore store(m_services.platform.files.storage());
-    std::ranges::stable_partition(
-        indexes, [&](qsizetype index) { return store.contains(banners[index].text("MediaFile")); });
+    std::ranges::stable_partition(indexes, [this, &banners](qsizetype index) {
+        return m_services.pictureStore.contains(banners[index].text("MediaFile"));
+    });
     loadInTurn(indexes);
 }
 

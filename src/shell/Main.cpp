@@ -34,8 +34,9 @@ struct Main::Running
         : sync(*main.m_model, *main.m_remote, main.m_state.myDeviceID)
         , log(*main.m_model, *main.m_remote, main.m_state)
         , planner(*main.m_model, *main.m_remote, main.m_state)
-        , services{main.m_platform, main.m_state, main.m_assets, *main.m_model,
-                   *main.m_remote,  planner,      stack,         routes}
+        , services{main.m_platform, main.m_state,   main.m_assets, main.m_pictureStore,
+                   *main.m_model,   *main.m_remote, planner,       stack,
+                   routes}
         , routes(services)
         , stack(main.m_engine, main.m_stage)
     {
@@ -127,8 +128,8 @@ void Main::databaseReady()
     m_model->getSQLVersion();
     m_model->getDeviceID().then(this, [this](const Rows& rows) { deviceRowRead(rows.value(0)); });
 
-    m_pictureLoader = std::make_unique<GlobalAssetManager>(*m_model, *m_remote, m_assets, m_state,
-                                                           m_platform.files.storage());
+    m_pictureLoader =
+        std::make_unique<GlobalAssetManager>(*m_model, *m_remote, m_assets, m_state, m_pictureStore);
     // Until they are copied, the packaged pictures would be asked of a server that may be out of reach.
     if (m_model->isFirstTimeOpen)
         m_pictureStore.copyPackagedImages(m_platform.files.package()).then(this, [this] {

@@ -4,12 +4,14 @@
 
 #include "PictureSite.h"
 #include "pictures/MyAssetManager.h"
+#include "pictures/PictureStore.h"
 #include "remote/RemotingQueue.h"
 #include "support/FakeClock.h"
 #include "support/TestDatabase.h"
 #include "support/Testing.h"
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
 using Group = GlobalAssetManager::Group;
 
 namespace {
@@ -55,8 +57,7 @@ struct Loaders : testing::Test
     /// Drops the loader the moment it reports, as its owners do.
     void load(Group group)
     {
-        auto loader =
-            std::make_unique<GlobalAssetManager>(db.model, *remote, assets, db.state, storage, group);
+        auto loader = std::make_unique<GlobalAssetManager>(db.model, *remote, assets, db.state, store, group);
         QObject::connect(loader.get(), &GlobalAssetManager::loadComplete, [&loader] { loader.reset(); });
         loader->start();
         ASSERT_TRUE(waitFor([&] { return !loader; }));
@@ -64,7 +65,7 @@ struct Loaders : testing::Test
 
     QString refreshHalls()
     {
-        HallBGLoader loader(db.model, *remote, db.state, storage);
+        HallBGLoader loader(db.model, *remote, db.state, store);
         QString outcome;
         QObject::connect(&loader, &HallBGLoader::loadComplete, [&] { outcome += "complete"; });
         QObject::connect(&loader, &HallBGLoader::loadFailed, [&] { outcome += "failed"; });
@@ -80,6 +81,7 @@ struct Loaders : testing::Test
     PictureSite site;
     TestDatabase db;
     QDir storage = db.fakes.files.storage();
+    PictureStore store{storage};
     std::optional<RemotingQueue> remote;
     MyAssetManager assets;
 };
@@ -99,8 +101,9 @@ TEST_F(Loaders, ADrillLoadStoresWhatItFetchesPastAnyBadPicture)
     for (const char* name : {"corrupt", "up", "text"})
         EXPECT_FALSE(assets.hasTexture(name)) << name;
 
-    EXPECT_TRUE(waitFor([&] { return storage.exists("b.jpg"); }));
     EXPECT_THAT(storage.entryList({"*.png", "*.jpg", "*.gif"}), ElementsAre("a.png", "b.jpg"));
+    EXPECT_THAT(site.requests(), UnorderedElementsAre("images/absent.png", "images/corrupt.png",
+                                                      "images/odd.gif", "images/a.png", "images/b.jpg"));
 }
 
 TEST_F(Loaders, TheFullLoadTakesStoredPicturesWithoutAskingAndRefreshesTheHalls)
@@ -174,7 +177,7 @@ TEST(OutdatedHalls, AreThoseRecordedBeforeTheServersDateToTheMinute)
 TEST_F(Loaders, ABannerCrossesTheNetworkOnceAndIsShownAsStored)
 {
     site.put("banners/ad.v2.png", pictureBytes(Qt::transparent));
-    BannerLoader loader(assets, db.state, storage);
+    BannerLoader loader(assets, db.state, store);
 
     EXPECT_EQ(answerOf(loader.loadBanner("ad.v2.png")).pixelColor(0, 0), Qt::white);
     EXPECT_EQ(answerOf(loader.loadBanner("ad.v2.png")).cacheKey(), assets.getTexture("ad").cacheKey());
@@ -189,7 +192,7 @@ TEST_F(Loaders, ABannerThatCannotBeHadIsAnsweredWithNoPicture)
     site.put("banners/page.png", "<html>Welcome to the hotel</html>");
     site.put("up.png", red);
     writeFile(storage.filePath("broken.png"), "no picture");
-    BannerLoader loader(assets, db.state, storage);
+    BannerLoader loader(assets, db.state, store);
 
     for (const char* name : {"absent.png", "page.png", "broken.png", "../up.png", "none"})
         EXPECT_TRUE(answerOf(loader.loadBanner(name)).isNull()) << name;

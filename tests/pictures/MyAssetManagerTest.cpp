@@ -98,20 +98,24 @@ TEST_F(AssetManager, ChecksAtOnceWhatItDecodesOnDemand)
     EXPECT_EQ(assets.getTexture("good").pixelColor(399, 299), Qt::red);
 }
 
-TEST_F(AssetManager, AStalledLoadHoldsUpNoOther)
+TEST_F(AssetManager, AStalledLoadHoldsUpNoOtherAndIsSharedWithALaterOneOfItsPicture)
 {
     site.server.setFault(DemoServer::Fault::Stall);
-    assets.enqueue(site.put("images/slow.png", pictureBytes(Qt::red)));
+    const QUrl slowPicture = site.put("images/slow.png", pictureBytes(Qt::red));
+    assets.enqueue(slowPicture);
     const auto slow = assets.loadQueue();
     assets.enqueue(file("quick.png", pictureBytes(Qt::red)));
+    assets.enqueue(slowPicture, "slow again");
 
-    answerOf(assets.loadQueue());
-    EXPECT_TRUE(assets.hasTexture("quick"));
+    const auto quick = assets.loadQueue();
+    EXPECT_TRUE(waitFor([&] { return assets.hasTexture("quick"); }));
     EXPECT_FALSE(assets.hasTexture("slow"));
 
     site.server.release();
-    answerOf(slow);
-    EXPECT_TRUE(assets.hasTexture("slow"));
+    EXPECT_THAT(answerOf(slow), IsEmpty());
+    EXPECT_THAT(answerOf(quick), IsEmpty());
+    EXPECT_TRUE(assets.hasTexture("slow") && assets.hasTexture("slow again"));
+    EXPECT_THAT(site.requests(), testing::ElementsAre("images/slow.png"));
 }
 
 TEST_F(AssetManager, HoldsFinishedLoadsBackWhileDeactivated)

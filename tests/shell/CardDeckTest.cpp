@@ -1,7 +1,10 @@
 #include "shell/CardNavigator.h"
 
+#include "card/base/CardStack.h"
 #include "card/base/Routes.h"
 #include "card/common/WebviewSub.h"
+#include "globals/AppState.h"
+#include "pictures/GlobalAssetManager.h"
 #include "shell/HomeScreen.h"
 #include "shell/Main.h"
 #include "support/TestGuide.h"
@@ -145,6 +148,28 @@ TEST_F(CardDeck, ReturningToTheForegroundRefillsTheMenu)
 
     pickFromMenu("News");
     EXPECT_EQ(page(), "Messages");
+}
+
+TEST_F(CardDeck, TheMenuPicturesLoadedAfterASynchronisationLeaveTheLoadingBannersAlone)
+{
+    server.setFault(DemoServer::Fault::Stall, "/banners/");
+    start();
+    const BannerManager* strip = deck().banners();
+
+    // The first page is a menu, so the end of the run loads its pictures again.
+    synchronise();
+    const auto loaders = [this] { return services().stack.findChildren<GlobalAssetManager*>(); };
+    ASSERT_TRUE(waitFor([&] { return loaders().isEmpty(); }));
+    emit fakes.stage.deactivated();
+    emit fakes.stage.activated();
+    waitForQuiet();
+    EXPECT_TRUE(services().state.isLoadingQueue);
+    EXPECT_EQ(deck().banners(), strip);
+
+    server.release();
+    server.setFault(DemoServer::Fault::None);
+    waitForBanners();
+    EXPECT_FALSE(services().state.isLoadingQueue);
 }
 
 TEST_F(CardDeck, DroppingAPageWithACardOpenOverItLeavesTheDeckWorking)

@@ -1,6 +1,7 @@
 #include "shell/Main.h"
 
 #include "globals/AppState.h"
+#include "pictures/MyAssetManager.h"
 #include "shell/HomeScreen.h"
 #include "support/TestGuide.h"
 
@@ -82,6 +83,33 @@ TEST_F(StartUpTour, ANewVisitorSignsInAndGetsHelpOnce)
     EXPECT_FALSE(services().stack.top());
     EXPECT_FALSE(screen.find("Get Started"));
     EXPECT_EQ(services().state.myDeviceID, deviceID);
+}
+
+TEST_F(StartUp, OnTheFirstStartEachMenuPictureCrossesTheNetworkOnce)
+{
+    // Held back, the pictures are still on their way when the deck asks for them after the first
+    // synchronisation.
+    const QString images = "/zel_shared/tolv16/images/";
+    server.setFault(DemoServer::Fault::Stall, images);
+    launch();
+    fakes.dialogs.press("Dismiss");
+    screen.tap("Skip for now");
+    ASSERT_TRUE(screen.waitFor([this] { return root().home(); }));
+    waitForQuiet();
+    server.release();
+    server.setFault(DemoServer::Fault::None);
+
+    const QStringList serverOnly{"featured-grill.jpg", "garden-chair.jpg", "innovations-planter.jpg",
+                                 "shade-pergola.jpg"};
+    const QDir storage = fakes.files.storage();
+    ASSERT_TRUE(screen.waitFor([&] {
+        return std::ranges::all_of(serverOnly, [&](const QString& name) {
+            return storage.exists(name) && services().assets.hasTexture(textureName(name));
+        });
+    }));
+    waitForQuiet();
+    EXPECT_THAT(server.requestedPaths().filter(images).replaceInStrings(images, ""),
+                testing::UnorderedElementsAreArray(serverOnly));
 }
 
 TEST_F(StartUp, WaitsForAPortraitStageAndScalesByDensity)

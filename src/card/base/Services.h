@@ -5,6 +5,7 @@
 class CardStack;
 class DBModel;
 class MyAssetManager;
+class PictureStore;
 class PlannerWrites;
 class RemotingQueue;
 class Routes;
@@ -17,6 +18,7 @@ struct Services
     Platform& platform;
     AppState& state;
     MyAssetManager& assets;
+    PictureStore& pictureStore;
     DBModel& model;
     RemotingQueue& remote;
     PlannerWrites& planner;

@@ -1,11 +1,10 @@
 #include "card/common/CardBanner.h"
 
 #include "card/base/Services.h"
-#include "platform/Platform.h"
 
 CardBanner::CardBanner(Services& services)
     : m_services(services)
-    , m_loader(services.assets, services.state, services.platform.files.storage())
+    , m_loader(services.assets, services.state, services.pictureStore)
 {}
 
 bool CardBanner::show(const Rows& banners)

@@ -4,8 +4,8 @@
 
 struct Services;
 
-/// The picture loads that the deck and its cards start. A load goes on when whoever started it is gone, and
-/// lowers `isLoadingQueue` at its end.
+/// The picture loads that the deck and its cards start. A load goes on when whoever started it is gone. It
+/// raises `isLoadingQueue` while it runs, unless another load has raised it already.
 
 void loadPictures(const Services& services, GlobalAssetManager::Group group);
 

@@ -108,12 +108,20 @@ void BoothMapView::buildSheet()
         setPhase(Phase::Failed);
 }
 
-void BoothMapView::zoomFit(qreal bottomReserve, qreal headroom)
+void BoothMapView::zoomFit(qreal bottomReserve, const std::optional<BoothCallout>& callout)
 {
     const qreal contentHeight =
         screen().height() - m_headerHeight - m_services.platform.device.statusBarHeight();
-    const QRectF area(0, m_topReserve, screen().width(), contentHeight - m_topReserve - bottomReserve);
-    m_fittedPose = fittedPose(m_picture.size(), area, headroom);
+    m_fitArea = QRectF(0, m_topReserve, screen().width(), contentHeight - m_topReserve - bottomReserve);
+    m_fitCallout = callout;
+    fit();
+}
+
+void BoothMapView::fit()
+{
+    const bool hasCallout = m_fitCallout && booth(m_fitCallout->booth);
+    m_fittedPose =
+        fittedPose(m_picture.size(), m_fitArea, hasCallout ? PlanMarks::headroom(m_fitCallout->labels()) : 0);
     m_fittedPose.angle = m_pose.angle;
     setPose({m_fittedPose.centre, m_fittedPose.scale / IntroShrink, m_pose.angle});
 }
@@ -143,6 +151,8 @@ void BoothMapView::drawBooths(const Rows& rows)
     }
     m_labelFits.resize(m_booths.size());
     emit boothShapesChanged();
+    if (m_fitCallout)
+        fit();
     paintLabelsFor(m_fittedPose);
 
     // A snapshot would cut off a booth that juts out of the picture.

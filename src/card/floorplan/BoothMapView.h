@@ -56,8 +56,9 @@ public:
     void showHall(const QString& hallID, qreal hallScale);
     /// Has the asset manager load those hall pictures that it lacks; then runs \a loaded, unless released.
     void loadPictures(const QStringList& hallIDs, const std::function<void()>& loaded);
-    /// \a bottomReserve is in pixels, \a headroom in sheet units.
-    void zoomFit(qreal bottomReserve = 0, qreal headroom = 0);
+    /// \a bottomReserve is in pixels. Room above the picture is kept for the \a callout that is to come, once
+    /// its booth turns out to be drawn.
+    void zoomFit(qreal bottomReserve = 0, const std::optional<BoothCallout>& callout = {});
     void loadBooths();
     void settleToFit();
     void clearBooths();
@@ -99,6 +100,8 @@ signals:
 
 private:
     void buildSheet();
+    /// Puts the plan at the start of its intro, in the area that zoomFit() was given.
+    void fit();
     void drawBooths(const Rows& rows);
     void boothDrawComplete();
     /// Without a tint, the booth gets back its own look. An \a index of -1 is no booth.
@@ -134,6 +137,8 @@ private:
     bool m_takesSnapshots = false;
     PlanMarks m_marks;
 
+    QRectF m_fitArea;
+    std::optional<BoothCallout> m_fitCallout;
     Pose m_pose;
     Pose m_fittedPose;
     Pose m_unsettledPose;

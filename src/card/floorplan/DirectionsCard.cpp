@@ -38,7 +38,7 @@ void DirectionsCard::dropMarker(Mark* marker, std::optional<QPointF> point, int 
 
 void DirectionsCard::mapTSAdded()
 {
-    m_map.zoomFit(0, headroom());
+    m_map.zoomFit(0, callout());
     m_map.loadBooths();
 }
 

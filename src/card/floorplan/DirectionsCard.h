@@ -39,8 +39,8 @@ protected:
     const Journey& journey() const { return m_journey; }
     void setReady(bool isReady);
 
-    /// The sheet units that the marks need above the hall picture.
-    virtual qreal headroom() const { return 0; }
+    /// The call-out of the plan now shown, if it has one.
+    virtual std::optional<BoothCallout> callout() const { return {}; }
     /// The plan has faded in.
     virtual void showMarks() = 0;
 

@@ -80,23 +80,40 @@ void DirectionsMultiSub::showStep()
     }
 }
 
-qreal DirectionsMultiSub::headroom() const
+std::optional<BoothCallout> DirectionsMultiSub::callout() const
 {
-    return m_step == CrossGrounds ? 0 : PlanMarks::headroom(m_step == LeaveHall ? 1 : 2);
+    switch (m_step) {
+    case LeaveHall:
+        return BoothCallout{.booth = journey().originBooth,
+                            .color = BoothColor::Origin,
+                            .anchor = BoothCallout::Anchor::Centre,
+                            .lowerText = "You Are Here.",
+                            .lowerStyle = "floorLineExhName",
+                            .lowerDelay = 750,
+                            .lineDelay = 1000};
+    case CrossGrounds:
+        return std::nullopt;
+    case FindBooth:
+        return BoothCallout{.booth = journey().destinationBooth,
+                            .color = BoothColor::Highlight,
+                            .anchor = BoothCallout::Anchor::Centre,
+                            .lowerText = journey().destinationBooth,
+                            .upperText = journey().destinationName,
+                            .upperDelay = 750,
+                            .lowerDelay = 1000,
+                            .lineDelay = 1250};
+    }
+    return std::nullopt;
 }
 
 void DirectionsMultiSub::showMarks()
 {
+    if (const auto boothCallout = callout())
+        map()->showBoothCallout(*boothCallout);
+
     PlanMarks& marks = *map()->marks();
     switch (m_step) {
     case LeaveHall:
-        map()->showBoothCallout({.booth = journey().originBooth,
-                                 .color = BoothColor::Origin,
-                                 .anchor = BoothCallout::Anchor::Centre,
-                                 .lowerText = "You Are Here.",
-                                 .lowerStyle = "floorLineExhName",
-                                 .lowerDelay = 750,
-                                 .lineDelay = 1000});
         dropMarker(marks.startMarker(), centreOf(journey().originBooth), 500);
         break;
     case CrossGrounds:
@@ -104,14 +121,6 @@ void DirectionsMultiSub::showMarks()
         dropMarker(marks.endMarker(), entranceOf(journey().destinationHall), 750);
         break;
     case FindBooth:
-        map()->showBoothCallout({.booth = journey().destinationBooth,
-                                 .color = BoothColor::Highlight,
-                                 .anchor = BoothCallout::Anchor::Centre,
-                                 .lowerText = journey().destinationBooth,
-                                 .upperText = journey().destinationName,
-                                 .upperDelay = 750,
-                                 .lowerDelay = 1000,
-                                 .lineDelay = 1250});
         dropMarker(marks.endMarker(), centreOf(journey().destinationBooth), 500);
         break;
     }

@@ -28,7 +28,7 @@ private:
 
     void destinationHallArrived(const Rows& hall);
     void showStep();
-    qreal headroom() const override;
+    std::optional<BoothCallout> callout() const override;
     void showMarks() override;
 
     Interest m_hallRows;

@@ -67,22 +67,26 @@ void FloorSub::mapTSAdded()
 {
     model().getHallBanners(m_target.hallID).then(m_mapAnswers.current(), [this](const Rows& banners) {
         const bool hasBanner = m_banner.show(banners);
-        m_map.zoomFit(hasBanner ? BannerAspect * state().stageWidth : 0,
-                      m_target.booth.isEmpty() ? 0 : PlanMarks::headroom(2));
+        m_map.zoomFit(hasBanner ? BannerAspect * state().stageWidth : 0, callout());
         m_map.loadBooths();
     });
 }
 
+BoothCallout FloorSub::callout() const
+{
+    return {.booth = m_target.booth,
+            .color = BoothColor::Highlight,
+            .anchor = BoothCallout::Anchor::Top,
+            .lowerText = m_target.booth,
+            .upperText = m_target.exhName,
+            .upperDelay = 400,
+            .lowerDelay = 500,
+            .lineDelay = 750};
+}
+
 void FloorSub::onMapFadeComplete()
 {
-    m_map.showBoothCallout({.booth = m_target.booth,
-                            .color = BoothColor::Highlight,
-                            .anchor = BoothCallout::Anchor::Top,
-                            .lowerText = m_target.booth,
-                            .upperText = m_target.exhName,
-                            .upperDelay = 400,
-                            .lowerDelay = 500,
-                            .lineDelay = 750});
+    m_map.showBoothCallout(callout());
     m_map.settleToFit();
 }
 

@@ -45,6 +45,8 @@ signals:
 
 private:
     void mapTSAdded();
+    /// Points at the booth of the target, if it has one and the plan draws it.
+    BoothCallout callout() const;
     void onMapFadeComplete();
     void boothTapped(const QString& booth);
     void showOccupants(const QString& booth, const Rows& occupants);

@@ -64,6 +64,9 @@ struct BoothCallout
     int upperDelay = 0;
     int lowerDelay = 0;
     int lineDelay = 0;
+
+    /// The lines of text that it shows: an empty upper one takes no room.
+    int labels() const { return upperText.isEmpty() ? 1 : 2; }
 };
 
 /// The call-out, the route and the markers of a plan, in sheet units.

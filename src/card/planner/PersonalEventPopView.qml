@@ -13,9 +13,12 @@ CardFrame {
     readonly property bool hasForm: card.phase >= PersonalEventPop.Open
 
     ScrollContainer {
+        id: form
         anchors { left: parent.left; top: parent.top; right: parent.right; bottom: foot.top }
         visible: view.hasForm
         bottomPadding: view.margin
+        // The answer to a tap on the button below comes into view.
+        onContentHeightChanged: if (error.visible) contentY = Math.max(0, contentHeight - height)
 
         Column {
             x: view.margin
@@ -59,23 +62,24 @@ CardFrame {
                 placeholderText: "Event Description"
                 text: view.card.description
             }
+            Label {
+                id: error
+                width: parent.width
+                visible: text !== ""
+                styleName: "loginErrorLabel"
+                wrapMode: Text.Wrap
+                text: view.card.error
+            }
         }
     }
 
-    // Outside the scrolling area, so that the answer to a tap is always in view.
+    // Outside the scrolling area, so that the buttons are always in view.
     Column {
         id: foot
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: view.margin }
         visible: view.hasForm
         spacing: view.margin
 
-        Label {
-            width: parent.width
-            visible: text !== ""
-            styleName: "loginErrorLabel"
-            wrapMode: Text.Wrap
-            text: view.card.error
-        }
         LoopingBar {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: view.card.phase === PersonalEventPop.Saving

@@ -34,7 +34,7 @@ Item {
             model: tabs.card.exhibitors
             kind: RowKind.VeltoExhibitorListItemRenderer
             labelField: "exhname"
-            secondLineField: "boothdisplay"
+            accessoryField: "boothdisplay"
             onPicked: index => tabs.card.exhibitorSelected(index)
         }
     }

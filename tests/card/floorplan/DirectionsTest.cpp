@@ -175,6 +175,24 @@ TEST_F(Directions, WhatIsNotOnAPlanLosesItsMarkerAndTheRestStillShows)
     EXPECT_FALSE(tipOf("marker-end") || showsLine());
 }
 
+TEST_F(Directions, TheLastStepKeepsRoomAboveThePlanForTheCalloutThatComesAndNoMore)
+{
+    const auto lastSheet = [this](const QString& booth, const QString& name) {
+        open(std::make_unique<DirectionsMultiSub>(Journey{"C", "3001", "B", "Garden", booth, name},
+                                                  services()));
+        waitForPlan();
+        goToStep(3);
+        const QRectF sheet = sceneRect(screen.find("sheet"));
+        back();
+        return sheet;
+    };
+    const QRectF undrawn = lastSheet("gone", Tile);
+    const QRectF boothOnly = lastSheet("1002", "");
+    const QRectF withName = lastSheet("1002", Tile);
+    EXPECT_LT(undrawn.top(), boothOnly.top());
+    EXPECT_LT(boothOnly.top(), withName.top());
+}
+
 TEST_F(Directions, BackBeforeTheHallRowsHaveComeLoadsAndReportsNothing)
 {
     fakes.analytics.events.clear();

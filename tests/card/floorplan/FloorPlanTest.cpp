@@ -45,6 +45,33 @@ TEST_F(FloorPlan, AHallOpensFittedAboveItsBannerAndLetsGoOfItsPictureOnBack)
     }
 }
 
+TEST_F(FloorPlan, RoomIsKeptAboveThePlanForTheCalloutThatComesAndNoMore)
+{
+    using Mode = FloorTarget::Mode;
+    start();
+    const auto sheetFor = [this](const FloorTarget& target) {
+        openPlan(target);
+        const QRectF sheet = sceneRect(screen.find("sheet"));
+        if (target.mode == Mode::Navigation && map().booth(target.booth)) {
+            EXPECT_GE(sceneRect(screen.find(target.booth)).top(),
+                      sceneRect(screen.find("Get Directions")).bottom());
+        }
+        back();
+        return sheet;
+    };
+
+    // A session's location, like a menu's booth, may be a place that the plan does not draw.
+    const FloorTarget hearth{"Hearth Hall (C)", "C", "", Mode::Navigation};
+    const QRectF bare = sheetFor(hearth);
+    EXPECT_EQ(sheetFor({hearth.title, "C", "Outdoor Demonstration Yard", Mode::Navigation}), bare);
+    EXPECT_EQ(sheetFor({GardenHall.title, "B", "9999", Mode::None, "Alder & Ash"}), sheetFor(GardenHall));
+
+    const QRectF boothOnly = sheetFor({hearth.title, "C", "3001", Mode::Navigation});
+    const QRectF withName = sheetFor({hearth.title, "C", "3001", Mode::Navigation, "Étincelle"});
+    EXPECT_LT(bare.top(), boothOnly.top());
+    EXPECT_LT(boothOnly.top(), withName.top());
+}
+
 TEST_F(FloorPlan, AShowWithAnOverviewListsItBeforeItsHallsButNeverAlone)
 {
     start();

@@ -1,4 +1,5 @@
 #include "card/planner/PersonalEventPop.h"
+#include "globals/AppState.h"
 #include "support/TestGuide.h"
 
 using testing::ElementsAre;
@@ -61,6 +62,17 @@ struct PersonalEvents : GuideTest
 using PersonalEventsTour = PersonalEvents;
 
 } // namespace
+
+TEST_F(PersonalEvents, AMistakeIsNamedUnderTheDescription)
+{
+    screen.tap("Add Personal Event");
+    screen.tap("Add Event");
+    const QRectF description = sceneRect(screen.reach("Event Description"));
+    const QRectF error = sceneRect(screen.reach("Event Title is required."));
+    EXPECT_GT(error.top(), description.bottom());
+    EXPECT_LT(error.top(), description.bottom() + 30 * services().state.scale);
+    EXPECT_LT(error.bottom(), sceneRect(screen.find("Add Event")).top());
+}
 
 TEST_F(PersonalEvents, AFailedSaveKeepsTheFormAndTheNextOneAddsTheEvent)
 {

@@ -89,6 +89,18 @@ TEST_F(Planner, AGuestSignsInOnceNoSynchronisationRuns)
     EXPECT_TRUE(screen.shows(DemoAccount::Email));
 }
 
+TEST_F(Planner, ASavedExhibitorsBoothStandsAtTheRightOfItsName)
+{
+    visit();
+    const QRectF booth = sceneRect(screen.reach("B1008"));
+    const QList<QQuickItem*> parts = screen.reach(Cafe)->childItems();
+    const auto name = std::ranges::find(parts, Cafe, shownText);
+    ASSERT_NE(name, parts.end());
+    EXPECT_GT(booth.left(), sceneRect(*name).right());
+    EXPECT_NEAR(booth.center().y(), sceneRect(*name).center().y(), 1);
+    EXPECT_NEAR(booth.right(), screen.window().width() - 24 * services().state.scale, 1);
+}
+
 TEST_F(Planner, AButtonHeldWhileTheDeckTurnsAwayIsNotPressed)
 {
     visit();

@@ -15,4 +15,10 @@ bool isProduction(const QDir& package)
     return package.exists(productionDatabase);
 }
 
+QString onStagingServer(const QString& address, const QString& server)
+{
+    const QString root = stagingServerURL + '/';
+    return address.startsWith(root) ? server + '/' + address.sliced(root.size()) : address;
+}
+
 } // namespace AppConfig

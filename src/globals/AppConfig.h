@@ -39,6 +39,8 @@ inline const QString stagingDatabase = "zeldata_stage.db";
 
 /// The production database in the package makes it a production package.
 bool isProduction(const QDir& package);
+/// \a address with the build's staging server replaced by \a server; an address elsewhere stays as it is.
+QString onStagingServer(const QString& address, const QString& server);
 
 // Colours, as 24-bit RGB.
 inline constexpr std::uint32_t SubCardBGColor = 0x006680;

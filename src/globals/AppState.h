@@ -18,6 +18,10 @@ struct AppState
     QString myAppServer;
     /// The server's share directory for the show's files.
     QString myAppDir;
+    /// The sign-in help page and the online document viewer: on a staging package, those of the build's
+    /// staging server are on the server that the guide talks to.
+    QString loginHelpURL;
+    QString docViewerURL;
 
     /// A picture load that the banner strip or a card started is under way.
     bool isLoadingQueue = false;

@@ -12,6 +12,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcModel, "guide.model", QtWarningMsg)
 
+const QString CommandsQuery = "SELECT Command, FunctionName FROM MobileCommands";
+
 /// Deletes the oldest log row that equals \a row in every column. The log has no key to go by.
 void deleteLogRow(SQLite::Database& database, const Row& row)
 {
@@ -40,7 +42,9 @@ DBModel::DBModel(Platform& platform, const AppState& state)
     const QString path = platform.files.storage().filePath(name);
 
     isFirstTimeOpen = !QFileInfo::exists(path);
-    sqlConn.open(path, isFirstTimeOpen ? package.filePath(name) : QString())
+    // A new copy holds nothing of the visitor's, so one whose named commands cannot be read is let go.
+    const auto readCommands = [](SQLite::Database& copy) { runSql(copy, CommandsQuery); };
+    sqlConn.open(path, isFirstTimeOpen ? package.filePath(name) : QString(), readCommands)
         .then(this, [this, path](const QString& problem) {
             if (!problem.isEmpty()) {
                 emit failed(problem);
@@ -55,20 +59,19 @@ DBModel::DBModel(Platform& platform, const AppState& state)
 Request<Rows> DBModel::getCommandsQuery()
 {
     const Responder<Rows> responder;
-    execute("SELECT Command, FunctionName FROM MobileCommands")
-        .then(this, [this, responder](const Outcome& rows) {
-            if (rows) {
-                m_commands.clear();
-                for (const Row& row : *rows)
-                    m_commands.insert(row.text("FunctionName"), row.text("Command"));
-                m_isReady = true;
-            }
-            if (m_isReady)
-                dispatchEvent(READY, {});
-            else
-                emit failed("The show data on this device could not be read.");
-            responder.answer({});
-        });
+    execute(CommandsQuery).then(this, [this, responder](const Outcome& rows) {
+        if (rows) {
+            m_commands.clear();
+            for (const Row& row : *rows)
+                m_commands.insert(row.text("FunctionName"), row.text("Command"));
+            m_isReady = true;
+        }
+        if (m_isReady)
+            dispatchEvent(READY, {});
+        else
+            emit failed("The show data on this device could not be read.");
+        responder.answer({});
+    });
     return responder.request();
 }
 

@@ -1,5 +1,7 @@
 #include "models/SqlConnection.h"
 
+#include "models/Sql.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
@@ -36,6 +38,25 @@ QString copyWhole(const QString& from, const QString& to)
     return target.commit() ? QString() : target.errorString();
 }
 
+/// Whether SQLite can read the whole file \a path, and \a check passes on it.
+bool isSound(const QString& path, const SqlConnection::Check& check)
+{
+    try {
+        SQLite::Database database(path.toStdString(), SQLite::OPEN_READONLY);
+        const Rows findings = runSql(database, "PRAGMA quick_check");
+        if (findings.size() != 1 || findings.first().text("quick_check") != "ok") {
+            qCWarning(lcSql) << "The copy" << path << "is damaged:" << findings.value(0).text("quick_check");
+            return false;
+        }
+        if (check)
+            check(database);
+        return true;
+    } catch (const SQLite::Exception& error) {
+        qCWarning(lcSql) << "The copy" << path << "cannot be read:" << error.what();
+        return false;
+    }
+}
+
 } // namespace
 
 SqlConnection::SqlConnection()
@@ -50,13 +71,24 @@ SqlConnection::~SqlConnection()
     m_thread.waitForDone();
 }
 
-Request<QString> SqlConnection::open(const QString& path, const QString& original)
+Request<QString> SqlConnection::open(const QString& path, const QString& original, Check check)
 {
-    return enqueue<QString>([this, path, original]() -> QString {
+    return enqueue<QString>([this, path, original, check = std::move(check)]() -> QString {
         if (!original.isEmpty()) {
-            if (const QString reason = copyWhole(original, path); !reason.isEmpty()) {
-                qCWarning(lcSql) << "Cannot copy" << original << "to" << path << reason;
+            // The copy is checked beside the place that it is to take, so that a bad one never takes it.
+            const QString copy = path + ".new";
+            if (const QString reason = copyWhole(original, copy); !reason.isEmpty()) {
+                qCWarning(lcSql) << "Cannot copy" << original << "to" << copy << reason;
                 return "The show data could not be copied to this device (" + reason + ").";
+            }
+            if (!isSound(copy, check)) {
+                QFile::remove(copy);
+                return "The show data that came with the guide could not be read.";
+            }
+            if (QFile file(copy); !file.rename(path)) {
+                qCWarning(lcSql) << "Cannot move" << copy << "to" << path << file.errorString();
+                QFile::remove(copy);
+                return "The show data could not be copied to this device (" + file.errorString() + ").";
             }
         }
         try {

@@ -24,9 +24,13 @@ public:
     /// Finishes the jobs still queued, so that no write is lost. They are not answered.
     ~SqlConnection() override;
 
-    /// Opens the file \a path, after copying \a original there if one is given. The copy appears whole or
-    /// not at all. Answers with what went wrong, in words for the visitor, or with an empty text.
-    Request<QString> open(const QString& path, const QString& original = {});
+    /// A test of a new copy that throws if the copy will not do.
+    using Check = std::function<void(SQLite::Database&)>;
+
+    /// Opens the file \a path, after copying \a original there if one is given. The copy takes that place
+    /// only once SQLite finds it whole and \a check passes on it; otherwise \a path stays as it was. Answers
+    /// with what went wrong, in words for the visitor, or with an empty text.
+    Request<QString> open(const QString& path, const QString& original = {}, Check check = {});
 
     /// Runs \a job with the database on the connection's thread and answers with what it returns: with
     /// nothing if it throws or if the database is not open.

@@ -1,5 +1,7 @@
 #include "renderer/SearchButtonFlow.h"
 
+#include "globals/Text.h"
+
 namespace {
 
 constexpr int MaxLines = 3;
@@ -15,8 +17,9 @@ SearchButtonFlow::SearchButtonFlow(QQuickItem* parent)
 
 QString SearchButtonFlow::label(const QString& searchText, int limit)
 {
-    return limit != -1 && searchText.size() > limit ? searchText.left(limit - 1).append(Ellipsis)
-                                                    : searchText;
+    return limit != -1 && characterCount(searchText) > limit
+               ? firstCharacters(searchText, limit - 1).append(Ellipsis)
+               : searchText;
 }
 
 QString SearchButtonFlow::searchText(const QString& label)

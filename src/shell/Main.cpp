@@ -91,6 +91,11 @@ void Main::chooseServer(const QString& stagingServer)
     const bool isProduction = AppConfig::isProduction(m_platform.files.package());
     m_state.myAppServer = isProduction ? AppConfig::productionServerURL : stagingServer;
     m_state.myAppDir = isProduction ? AppConfig::productionShareDir : AppConfig::stagingShareDir;
+    const auto onServer = [&](const QString& address) {
+        return isProduction ? address : AppConfig::onStagingServer(address, stagingServer);
+    };
+    m_state.loginHelpURL = onServer(AppConfig::loginHelpURL);
+    m_state.docViewerURL = onServer(AppConfig::docViewerURL);
     if (!isProduction)
         m_platform.dialogs.tell("Staging", "You are running this app on the Staging Environment.");
 }

@@ -6,6 +6,8 @@
 
 #include <QSemaphore>
 
+#include <SQLiteCpp/Database.h>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -88,6 +90,37 @@ TEST_F(DBModelStart, AFailedCopyIsReportedAndLeavesNothingInTheWayOfTheNextStart
     fakes.files.packageFolder = packageDir();
     EXPECT_EQ(start(), "");
     EXPECT_TRUE(model->isFirstTimeOpen);
+}
+
+TEST_F(DBModelStart, ABadPackageLeavesStorageAsItWasAndAGoodOneStartsNextTime)
+{
+    const QByteArray good = contentOf(packageDir().filePath(AppConfig::stagingDatabase));
+    const QTemporaryDir scratch;
+    SQLite::Database(scratch.filePath("plain.db").toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+        .exec("CREATE TABLE Exhibitors (ExhID)");
+    QByteArray holed = good;
+    holed.replace(good.size() / 2 / 4096 * 4096, 4096, QByteArray(4096, '\0'));
+    const std::pair<const char*, QByteArray> packages[] = {
+        {"cut short", good.first(good.size() - 4096)},
+        {"with a page of zeros", holed},
+        {"without named commands", contentOf(scratch.filePath("plain.db"))},
+        {"not a database", QByteArray(4096, 'x')},
+    };
+    for (const auto& [what, content] : packages) {
+        SCOPED_TRACE(what);
+        const QTemporaryDir package;
+        QFile file(package.filePath(AppConfig::stagingDatabase));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush());
+        fakes.files.packageFolder = QDir(package.path());
+        EXPECT_THAT(start().toStdString(), HasSubstr("could not be read"));
+        EXPECT_THAT(storedFiles(), IsEmpty());
+
+        fakes.files.packageFolder = packageDir();
+        EXPECT_EQ(start(), "");
+        EXPECT_TRUE(model->isFirstTimeOpen);
+        model.reset();
+        ASSERT_TRUE(QFile::remove(stored));
+    }
 }
 
 TEST_F(DBModelStart, ADatabaseThatCannotBeOpenedIsReportedAndItsRequestsStillEnd)

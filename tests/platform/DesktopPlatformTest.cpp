@@ -111,6 +111,32 @@ TEST_F(Desktop, DialogsQueueAndKeepTouchesAndKeysToThemselves)
     EXPECT_TRUE(screen.lacks("OK"));
 }
 
+TEST_F(Desktop, PushSetsAsideWhatIsNoNotificationAndReadsItNoMore)
+{
+    const QSignalSpy whileRunning(&platform.push, &Push::foregroundNotification);
+    platform.push.start({}, {});
+    const QDir inbox(storage.filePath("desktop/inbox"));
+    const QDir rejected(storage.filePath("desktop/rejected"));
+    const std::pair<QString, QByteArray> files[] = {
+        {"list.json", "[1, 2]"},
+        {"plain.json", R"({"html": "<p>No title</p>"})"},
+        {"words.json", "Doors open at nine"},
+    };
+    for (const auto& [name, content] : files) {
+        QFile file(inbox.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+    }
+    ASSERT_TRUE(waitFor([&] { return rejected.entryList(QDir::Files).size() == 3; }));
+    EXPECT_THAT(inbox.entryList(QDir::Files), testing::IsEmpty());
+    EXPECT_EQ(stored("rejected/words.json"), "Doors open at nine");
+
+    QFile file(inbox.filePath("news.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(R"({"extras": {"alert": "Doors open"}})") > 0);
+    file.close();
+    ASSERT_TRUE(waitFor([&] { return whileRunning.size() == 1; }));
+    EXPECT_EQ(whileRunning[0][0].toJsonValue()["extras"]["alert"].toString(), "Doors open");
+}
+
 TEST_F(Desktop, PushDeliversAtLaunchAndFromTheInboxAndKeepsItsTags)
 {
     const QSignalSpy atLaunch(&platform.push, &Push::resumedFromNotification);
@@ -120,7 +146,7 @@ TEST_F(Desktop, PushDeliversAtLaunchAndFromTheInboxAndKeepsItsTags)
 
     QFile file(storage.filePath("desktop/inbox/news.json"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    file.write(R"({"html":)");
+    file.write(R"({"extras": {"title": "News"}, "html":)");
     screen.settle();
     file.write(R"("Later"})");
     ASSERT_TRUE(waitFor([&] { return whileRunning.size() == 1; }));

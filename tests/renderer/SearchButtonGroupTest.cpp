@@ -28,6 +28,21 @@ TEST(SearchButtonGroup, CutsLongTextsAndHandsBackWhatIsLeft)
     EXPECT_EQ(sheet->property("notes"), "abcdefghijklmn;123456789012345;");
 }
 
+TEST(SearchButtonGroup, CountsCharactersAsTheyAreSeen)
+{
+    const QString trees = QString("🌲").repeated(15);
+    const QString accents = QString("e\u0301").repeated(16);
+    RowListModel model(searches({trees, accents}));
+    ThemedScreen screen;
+    const QQuickItem* sheet = showWithRows(screen, model, R"(
+        SearchButtonGroup { title: "Recent"; model: rows; onSearchSelect: text => sheet.note(text) })");
+    const QString cut = QString("e\u0301").repeated(14);
+    EXPECT_THAT(screen.texts(), ElementsAre("Recent", trees, cut + "..."));
+
+    screen.tap(cut + "...");
+    EXPECT_EQ(sheet->property("notes"), cut + ";");
+}
+
 TEST(SearchButtonGroup, ShowsThreeLinesAtMost)
 {
     // Too wide for any line, it leaves the first one empty.

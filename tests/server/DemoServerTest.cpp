@@ -212,12 +212,16 @@ TEST_F(Server, ServesItsSiteAndNothingOutsideIt)
     for (const char* path : {"/../secret.txt", "/%2e%2e/secret.txt", "/..%2fsecret.txt", "/link.txt", "/"})
         EXPECT_THAT(get(path), testing::StartsWith("404")) << path;
 
-    EXPECT_THAT(get("/viewer?embedded=true&url=http://show.invalid/a.pdf"),
-                HasSubstr("href=\"http://show.invalid/a.pdf\""));
-    EXPECT_EQ(get("/viewer?embedded=true&url=" + server->url() + "/applogin.pdf"), "200 0123456789");
+    // The viewer takes the document's address percent-encoded, as the guide sends it.
+    const auto view = [this](const QString& document) {
+        return get("/viewer?embedded=true&url=" + QUrl::toPercentEncoding(document));
+    };
+    EXPECT_THAT(view("http://show.invalid/a.pdf?x=1&y=2"),
+                HasSubstr("href=\"http://show.invalid/a.pdf?x=1&amp;y=2\""));
+    EXPECT_EQ(view(server->url() + "/applogin.pdf"), "200 0123456789");
     for (const char* document : {"javascript:alert(1)", "http://show.invalid/<script>alert(1)"})
-        EXPECT_THAT(get(QString("/viewer?url=") + document),
-                    Not(testing::ContainsRegex("javascript|<script")));
+        EXPECT_THAT(view(document), Not(testing::ContainsRegex("javascript|<script")));
+    EXPECT_THAT(get("/viewer?embedded=true"), testing::StartsWith("400"));
 
     server->setFault(DemoServer::Fault::Refuse, "applogin");
     EXPECT_THAT(get("/applogin"), testing::StartsWith("503"));

@@ -136,6 +136,7 @@ TEST_F(StartUp, AProductionPackageTalksToItsOwnServerWithoutANotice)
     ASSERT_TRUE(screen.shows("Skip for now"));
     EXPECT_TRUE(fakes.dialogs.open.isEmpty());
     EXPECT_EQ(services().state.myAppServer, AppConfig::productionServerURL);
+    EXPECT_EQ(services().state.docViewerURL, AppConfig::docViewerURL);
 }
 
 TEST_F(StartUp, WhatIsMissingOrBrokenIsNamedInsteadOfAnEndlessSplash)

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QUrlQuery>
 
 namespace {
 
@@ -37,8 +38,8 @@ HttpReply rangeOf(HttpReply whole, const QByteArray& range)
 
 HttpReply viewerReply(const QDir& root, const QUrl& url)
 {
-    // The document's address is not escaped, so it is all the rest of the query.
-    const QUrl document(url.query().section("url=", 1));
+    // Like the online viewer that it stands in for, it takes the document's address percent-encoded.
+    const QUrl document(QUrlQuery(url).queryItemValue("url", QUrl::FullyDecoded));
     if (document.scheme() != u"http" && document.scheme() != u"https")
         return pageReply(400, "No document", "The viewer needs the web address of a document.");
 

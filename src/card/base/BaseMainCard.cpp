@@ -1,6 +1,7 @@
 #include "card/base/BaseMainCard.h"
 
 #include "globals/AppState.h"
+#include "globals/Text.h"
 #include "pictures/MyAssetManager.h"
 
 #include <cmath>
@@ -108,9 +109,5 @@ QString cutTitle(const QString& title, qreal availableWidth, qreal scale)
 {
     constexpr qreal charactersPerPixel = 0.0332103321033;
     const auto maximum = std::max<qsizetype>(1, std::ceil(charactersPerPixel / scale * availableWidth));
-    if (title.size() <= maximum)
-        return title;
-
-    const bool splitsCharacter = title[maximum - 1].isLowSurrogate();
-    return title.left(maximum - (splitsCharacter ? 2 : 1)) + "...";
+    return characterCount(title) <= maximum ? title : firstCharacters(title, maximum - 1) + "...";
 }

@@ -1,5 +1,6 @@
 #include "card/common/LoginPop.h"
 
+#include "globals/AppState.h"
 #include "globals/Utility.h"
 #include "models/DBModel.h"
 #include "platform/Platform.h"
@@ -57,8 +58,9 @@ void LoginPop::logIn(const QString& username, const QString& password)
 void LoginPop::askForHelp()
 {
     Platform& platform = services().platform;
+    const QString help = services().state.loginHelpURL;
     platform.dialogs.ask({"External Link", "This will open a link in your device browser", {"Cancel", "OK"}},
-                         this, [&platform] { platform.device.openUrl(AppConfig::loginHelpURL); });
+                         this, [&platform, help] { platform.device.openUrl(help); });
 }
 
 void LoginPop::leave()

@@ -5,7 +5,7 @@
 NotificationPop::NotificationPop(const QString& title, const QJsonValue& payload, Services& services)
     : BaseMainCard({.title = title, .type = Type::Pop, .bgColor = PopGrey}, services)
     , m_html(notificationHtml(payload))
-    , m_content(m_html, false, services.platform)
+    , m_content(m_html, false, services)
 {}
 
 void NotificationPop::init()

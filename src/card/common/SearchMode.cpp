@@ -1,6 +1,7 @@
 #include "card/common/SearchMode.h"
 
 #include "card/base/BaseMainCard.h"
+#include "globals/Text.h"
 
 SearchMode::SearchMode(BaseMainCard& card, QString prompt)
     : m_card(card)
@@ -17,7 +18,7 @@ void SearchMode::setText(const QString& text)
 
 QString SearchMode::namePattern() const
 {
-    return (m_text.size() == 1 ? "" : "%") + m_text + '%';
+    return (characterCount(m_text) == 1 ? "" : "%") + m_text + '%';
 }
 
 bool SearchMode::isActive() const

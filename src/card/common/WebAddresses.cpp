@@ -1,14 +1,12 @@
 #include "card/common/WebAddresses.h"
 
-#include "globals/AppConfig.h"
-
-QUrl viewableAddress(const QString& address, bool isIOS)
+QUrl viewableAddress(const QString& address, const QString& viewer, bool isIOS)
 {
     const bool needsViewer =
         address.contains(".pdf") ? !isIOS : address.contains(".ppt") || address.contains(".doc");
     if (!needsViewer)
         return address.trimmed();
-    return AppConfig::docViewerURL + "?embedded=true&url=" + QUrl::toPercentEncoding(address);
+    return viewer + "?embedded=true&url=" + QUrl::toPercentEncoding(address);
 }
 
 std::optional<DeviceLink> deviceLinkOf(const QUrl& link)

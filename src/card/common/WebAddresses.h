@@ -6,8 +6,8 @@
 
 #include <optional>
 
-/// The address at which a web view shows \a address: documents go through the online viewer.
-QUrl viewableAddress(const QString& address, bool isIOS);
+/// The address at which a web view shows \a address: documents go through the online \a viewer.
+QUrl viewableAddress(const QString& address, const QString& viewer, bool isIOS);
 
 /// A link inside a page that asks for a telephone call or an e-mail.
 struct DeviceLink

@@ -1,18 +1,21 @@
 #include "card/common/WebContent.h"
 
+#include "card/base/Services.h"
 #include "card/common/WebAddresses.h"
+#include "globals/AppState.h"
 #include "pictures/Downloader.h"
 #include "platform/Platform.h"
 
-WebContent::WebContent(QString content, bool isWeb, Platform& platform)
+WebContent::WebContent(QString content, bool isWeb, const Services& services)
     : m_content(std::move(content))
     , m_isWeb(isWeb)
-    , m_platform(platform)
+    , m_viewer(services.state.docViewerURL)
+    , m_platform(services.platform)
 {}
 
 QUrl WebContent::address() const
 {
-    return m_isWeb ? viewableAddress(m_content, m_platform.device.isIOS()) : QUrl();
+    return m_isWeb ? viewableAddress(m_content, m_viewer, m_platform.device.isIOS()) : QUrl();
 }
 
 void WebContent::load()

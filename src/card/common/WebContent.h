@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 
 struct Platform;
+struct Services;
 
 /// A web page, document or HTML text on its way onto the screen, and the rules for the links in it.
 class WebContent : public QObject
@@ -22,7 +23,7 @@ public:
     Q_ENUM(Phase)
 
     /// \a content is an address if \a isWeb, and otherwise an HTML text.
-    WebContent(QString content, bool isWeb, Platform& platform);
+    WebContent(QString content, bool isWeb, const Services& services);
 
     Phase phase() const { return m_phase; }
     QUrl address() const;
@@ -49,6 +50,7 @@ private:
 
     QString m_content;
     bool m_isWeb;
+    QString m_viewer;
     Platform& m_platform;
     Phase m_phase = Phase::Waiting;
 };

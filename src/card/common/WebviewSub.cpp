@@ -2,7 +2,7 @@
 
 WebviewSub::WebviewSub(const QString& title, const QString& content, Kind kind, Services& services)
     : BaseMainCard(Frame{.title = title}, services)
-    , m_content(content, kind == Kind::Web, services.platform)
+    , m_content(content, kind == Kind::Web, services)
 {}
 
 void WebviewSub::launchWebWindow()

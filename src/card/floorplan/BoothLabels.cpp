@@ -1,5 +1,7 @@
 #include "card/floorplan/BoothLabels.h"
 
+#include "globals/Text.h"
+
 #include <algorithm>
 
 namespace {
@@ -15,7 +17,7 @@ qreal labelSize(const QStringList& lines, QSizeF box)
 {
     qsizetype chars = 1;
     for (const QString& line : lines)
-        chars = std::max(chars, line.size());
+        chars = std::max(chars, characterCount(line));
     const qreal lineMeasure = lines.size() * 2.2;
     return std::min(6.0 / chars * box.width() / 4, 6 / lineMeasure * box.height() / 4);
 }

@@ -1,6 +1,7 @@
 #include "card/keyword/KeywordSearchMain.h"
 
 #include "card/keyword/KeywordSearchResultsSub.h"
+#include "globals/Text.h"
 #include "models/DBModel.h"
 #include "renderer/RowConventions.h"
 
@@ -17,9 +18,10 @@ KeywordSearchMain::KeywordSearchMain(const DeckPage& page, Services& services)
 void KeywordSearchMain::submit()
 {
     const QString& keyword = search()->text();
-    if (keyword.size() == 1) {
+    const qsizetype length = characterCount(keyword);
+    if (length == 1) {
         showGroups({noResultsRow(GroupLabel, "Search requires 2 characters minimum.")});
-    } else if (keyword.size() > 1) {
+    } else if (length > 1) {
         const Request<Rows> request = model().getResultsByKeyword('%' + keyword + '%');
         setPhase(Phase::Waiting);
         services().track("Keyword Search", keyword);

@@ -4,11 +4,12 @@
 
 #include <QDir>
 #include <QFileSystemWatcher>
+#include <QTimer>
 
 #include <optional>
 
 /// Push without a vendor: a JSON file put into the folder's "inbox" is a notification, and the tags
-/// are kept in its "tags.json".
+/// are kept in its "tags.json". A file in the inbox that is not a notification goes to its "rejected".
 class DesktopPush : public Push
 {
 public:
@@ -21,8 +22,11 @@ public:
 
 private:
     void readInbox();
+    void setAside(const QFileInfo& file, const char* reason);
 
     QDir m_folder;
     std::optional<QJsonValue> m_launchPayload;
     QFileSystemWatcher m_watcher;
+    /// Reads the inbox again when a file that is not JSON yet has rested.
+    QTimer m_unfinished;
 };

@@ -30,16 +30,21 @@ using CardTour = Cards;
 
 } // namespace
 
-TEST(CardTitle, IsCutToTheRoomBesideTheButton)
+TEST(CardTitle, IsCutToTheRoomBesideTheButtonCountingCharactersAsTheyAreSeen)
 {
+    const QString family = "👩‍👩‍👧";
     const std::pair<QString, QString> cases[] = {
         {"", ""},
         {"123456789", "123456789"},
         {"1234567890", "12345678..."},
-        {"1234567😀 whole", "1234567..."},
+        {"12345678🇳🇴", "12345678🇳🇴"},
+        {"1234567🇳🇴 whole", "1234567🇳🇴..."},
+        {"Cafe\u0301 au Jardin", "Cafe\u0301 au ..."},
+        {family.repeated(9), family.repeated(9)},
+        {family.repeated(10), family.repeated(8) + "..."},
     };
     for (const auto& [title, shown] : cases)
-        EXPECT_EQ(cutTitle(title, 520, 2), shown);
+        EXPECT_EQ(cutTitle(title, 520, 2), shown) << title.toStdString();
 }
 
 TEST_F(Cards, ASubCardSlidesInAndOutAndItsOpenerMakesWay)

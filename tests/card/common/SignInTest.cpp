@@ -131,7 +131,7 @@ TEST_F(SignIn, HelpOpensInTheBrowserOnlyAfterAsking)
         screen.tap("Need help? Click here.");
         fakes.dialogs.press(button);
     }
-    EXPECT_THAT(fakes.device.openedUrls, ElementsAre(QUrl(AppConfig::loginHelpURL)));
+    EXPECT_THAT(fakes.device.openedUrls, ElementsAre(QUrl(server.url() + "/applogin")));
 }
 
 TEST_F(SignInTour, ErrorAndOverlay)

@@ -47,7 +47,7 @@ using WebviewTour = Webview;
 
 TEST(WebAddresses, DocumentsGoThroughTheViewerWithTheirWholeAddress)
 {
-    const QString viewer = AppConfig::docViewerURL + "?embedded=true&url=";
+    const QString viewer = "https://viewer.invalid/view?embedded=true&url=";
     const std::tuple<QString, bool, QString> cases[] = {
         {"http://a/page?x=1&y=2", false, "http://a/page?x=1&y=2"},
         {"http://a/b.pdf?x=1&y=2", false, viewer + "http%3A%2F%2Fa%2Fb.pdf%3Fx%3D1%26y%3D2"},
@@ -56,7 +56,8 @@ TEST(WebAddresses, DocumentsGoThroughTheViewerWithTheirWholeAddress)
         {"http://a/b.PDF", false, "http://a/b.PDF"},
     };
     for (const auto& [address, isIOS, viewed] : cases)
-        EXPECT_EQ(viewableAddress(address, isIOS).toString(QUrl::FullyEncoded), viewed);
+        EXPECT_EQ(viewableAddress(address, "https://viewer.invalid/view", isIOS).toString(QUrl::FullyEncoded),
+                  viewed);
 }
 
 TEST(NotificationPayload, OfAnyShapeGivesItsHtmlOrNone)

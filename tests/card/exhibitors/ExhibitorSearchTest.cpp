@@ -50,6 +50,17 @@ TEST_F(ExhibitorSearch, OneLetterBeginsANameAndMoreStandAnywhereInIt)
     EXPECT_THAT(listed(), ElementsAre(Others, "O'Harrow's Stone & Slate"));
 }
 
+TEST_F(ExhibitorSearch, OneCharacterIsWhatTheVisitorSeesAsOne)
+{
+    arrange("INSERT INTO Exhibitors (ExhID, ExhName, SortName) VALUES "
+            "(9001, '🌲 Evergreen Benches', 'Evergreen Benches'), (9002, 'Tall Pines 🌲', 'Tall Pines')");
+    searchFor("🌲");
+    EXPECT_THAT(listed(), ElementsAre(Others, "🌲 Evergreen Benches"));
+    screen.type("🌲");
+    waitForQuiet();
+    EXPECT_THAT(listed(), ElementsAre(Others, "No Results"));
+}
+
 TEST_F(ExhibitorSearch, TheResultsOfANewTextBeginAtTheirTop)
 {
     arrange("WITH RECURSIVE n(i) AS (SELECT 10 UNION ALL SELECT i + 1 FROM n WHERE i < 90) "

@@ -128,6 +128,13 @@ TEST(BoothLabels, TheirSizeFollowsTheBoothOnTheScreen)
     }
 }
 
+TEST(BoothLabels, TheirCharactersAreCountedAsTheyAreSeen)
+{
+    for (const QString seen : {"Cafe\u0301", "Caf🌲", "Caf🇳🇴"})
+        EXPECT_EQ(labelSize({"12", seen}, {120, 720}), labelSize({"12", "Cafe"}, {120, 720}))
+            << seen.toStdString();
+}
+
 TEST(BoothLabels, OneIsInViewOnlyByACorner)
 {
     const Booth box = *booth(Box, "0,0");

@@ -64,6 +64,26 @@ TEST_F(KeywordSearch, ASearchNeedsTwoCharactersTakenAsTyped)
     EXPECT_THAT(fakes.analytics.events, ElementsAre("Keyword Search: q ", "Keyword Search: q 'q"));
 }
 
+TEST_F(KeywordSearch, ACharacterIsWhatTheVisitorSeesAsOne)
+{
+    begin();
+    screen.tap("searchField");
+    for (const QString character : {"🌲", "e\u0301", "🇳🇴"}) {
+        screen.key(Qt::Key_A, Qt::ControlModifier);
+        screen.type(character);
+        screen.tap("Search");
+        waitForQuiet();
+        EXPECT_TRUE(screen.shows("Search requires 2 characters minimum.")) << character.toStdString();
+    }
+    EXPECT_THAT(fakes.analytics.events, IsEmpty());
+
+    screen.type("🌲");
+    screen.tap("Search");
+    waitForQuiet();
+    EXPECT_TRUE(screen.shows("No Results"));
+    EXPECT_THAT(fakes.analytics.events, ElementsAre("Keyword Search: 🇳🇴🌲"));
+}
+
 TEST_F(KeywordSearch, CancelDropsTheAnswerUnderWay)
 {
     begin();

@@ -150,13 +150,20 @@ TEST_F(SessionDetail, HandoutsAndOutsideSurveysOpenInTheWebView)
         QString link;
         QString title;
         QString path;
-    } cases[]{{"Session Notes", "Session Notes", "/handouts/notes.html"},
-              {"Click here to take survey", "Session Survey", "/pages/survey.html"}};
-    for (const auto& [link, title, path] : cases) {
+        QString page;
+    } cases[]{
+        {"Session Notes", "Session Notes", "/handouts/notes.html", "Session Notes"},
+        {"Site Visit Checklist (PDF)", "Site Visit Checklist (PDF)", "/viewer", "Site Visit Checklist"},
+        {"Click here to take survey", "Session Survey", "/pages/survey.html", "Tell Us What You Thought"}};
+    for (const auto& [link, title, path, page] : cases) {
         screen.tap(link);
         EXPECT_TRUE(screen.waitFor([&, &path = path] { return server.requestedPaths().contains(path); }))
             << path;
         EXPECT_EQ(topCard()->myPageTitle(), title);
+        EXPECT_TRUE(screen.waitFor([&, &page = page] {
+            const QQuickItem* shown = screen.find("webPage");
+            return shown && shown->isVisible() && shown->property("title") == page;
+        })) << page;
         back();
     }
 }

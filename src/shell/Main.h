@@ -74,6 +74,8 @@ private:
     std::unique_ptr<Running> m_running;
     std::unique_ptr<HomeScreen> m_home;
 
+    /// Why the database cannot be used, if it failed before the textures were loaded.
+    QString m_databaseProblem;
     std::optional<QJsonValue> m_payloadParse;
     QPointer<BaseMainCard> m_loginPop;
     QPointer<BaseMainCard> m_notificationPop;

@@ -139,6 +139,8 @@ void Main::databaseReady()
     m_remote = std::make_unique<RemotingQueue>(m_platform, m_state);
     m_model->getSQLVersion();
     m_model->getDeviceID().then(this, [this](const Rows& rows) { deviceRowRead(rows.value(0)); });
+    // Asked at once, since the database answers in order: the device row has been read by then.
+    m_model->checkUserLogin().then(this, [this](const Rows& rows) { visitorRowRead(rows.value(0)); });
 
     m_pictureLoader = std::make_unique<GlobalAssetManager>(*m_model, *m_remote, m_assets, m_state,
                                                            m_platform.files.storage());
@@ -161,7 +163,6 @@ void Main::deviceRowRead(const Row& device)
         m_state.myDeviceID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
         m_model->writeDeviceID(m_state.myDeviceID);
     }
-    m_model->checkUserLogin().then(this, [this](const Rows& rows) { visitorRowRead(rows.value(0)); });
 }
 
 void Main::visitorRowRead(const Row& visitor)

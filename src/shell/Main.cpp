@@ -169,14 +169,16 @@ void Main::visitorRowRead(const Row& visitor)
 {
     m_state.myRegID = visitor.text("RegID");
     m_running = std::make_unique<Running>(*this);
-    emit visitorRead();
 
-    if (m_state.isSignedIn())
+    if (m_state.isSignedIn()) {
         enterGuide();
-    else if (m_payloadParse)
+        return;
+    }
+    if (m_payloadParse)
         notificationPopInit(*m_payloadParse);
     else
         showSignIn();
+    emit startScreenShown();
 }
 
 void Main::showSignIn()
@@ -210,6 +212,7 @@ void Main::enterGuide()
             m_home->createHelpScreen(true);
         if (m_payloadParse && m_state.isSignedIn())
             notificationPopInit(*m_payloadParse);
+        emit startScreenShown();
     });
 }
 

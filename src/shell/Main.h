@@ -44,8 +44,9 @@ public:
     HomeScreen* home() const { return m_home.get(); }
 
 signals:
-    /// There is something to show in place of the splash picture.
-    void visitorRead();
+    /// There is something to show in place of the splash picture: the deck, or a pop-up that asks the visitor
+    /// first. Until then the splash covers the screen, so that no empty one shows between the two.
+    void startScreenShown();
 
 private:
     struct Running;

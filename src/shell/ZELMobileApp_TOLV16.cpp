@@ -69,7 +69,7 @@ void ZELMobileApp_TOLV16::resizeHandler()
                               {{"source", QUrl::fromLocalFile(splash)}});
 
     m_root = std::make_unique<Main>(m_platform, m_engine, *m_window.contentItem(), m_stagingServer);
-    connect(m_root.get(), &Main::visitorRead, this, [this] { m_splash.reset(); });
+    connect(m_root.get(), &Main::startScreenShown, this, [this] { m_splash.reset(); });
     if (isPayload(m_payloadParse))
         m_root->getNotificationParse(m_payloadParse);
 

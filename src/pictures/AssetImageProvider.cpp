@@ -3,6 +3,7 @@
 #include "pictures/MyAssetManager.h"
 
 #include <QQuickWindow>
+#include <QtConcurrentRun>
 
 namespace {
 
@@ -13,11 +14,18 @@ class TextureFactory : public QQuickTextureFactory
 public:
     explicit TextureFactory(HeldPicture picture)
         : m_picture(std::move(picture))
-    {}
+    {
+        // The view that asks for it is drawn a frame later, by which time the file is decoded.
+        if (m_picture.isFile())
+            m_firstImage = QtConcurrent::run([picture = m_picture] { return picture.image(); });
+    }
 
     QSGTexture* createTexture(QQuickWindow* window) const override
     {
-        return window->createTextureFromImage(m_picture.image(), QQuickWindow::TextureCanUseAtlas);
+        // Only the first texture gets the decoded picture, which is then let go of.
+        const QImage image =
+            m_firstImage.isValid() ? std::exchange(m_firstImage, {}).result() : m_picture.image();
+        return window->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas);
     }
 
     QSize textureSize() const override { return m_picture.size(); }
@@ -25,6 +33,7 @@ public:
 
 private:
     const HeldPicture m_picture;
+    mutable QFuture<QImage> m_firstImage;
 };
 
 } // namespace

@@ -15,6 +15,7 @@ public:
 
     /// Empty if nothing is held.
     QSize size() const { return m_size; }
+    bool isFile() const { return !m_path.isEmpty(); }
     /// A file is decoded at every call.
     QImage image() const;
 

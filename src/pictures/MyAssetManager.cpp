@@ -86,6 +86,17 @@ void MyAssetManager::load(const Asset& asset, const Done& done)
         });
     };
 
+    // A packaged atlas is decoded and cut in one job, which need not wait for the UI thread in between.
+    if (!asset.description.isEmpty() && asset.picture.isLocalFile() && !(m_worker && m_worker->isReady())) {
+        inBackground(this, [asset] {
+            const QImage sheet = decodePictureFile(asset.picture.toLocalFile(), asset.maxWidth);
+            return sheet.isNull()
+                       ? std::pair(asset.picture, Textures())
+                       : std::pair(asset.description, cutAtlasFile(asset.description.toLocalFile(), sheet));
+        }).then(this, [finish](const std::pair<QUrl, Textures>& cut) { finish(cut.second, cut.first); });
+        return;
+    }
+
     loadRawAsset(asset.picture, asset.maxWidth).then(this, [this, asset, finish](const QImage& picture) {
         if (picture.isNull()) {
             finish({}, asset.picture.isEmpty() ? asset.description : asset.picture);

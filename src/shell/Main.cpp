@@ -74,6 +74,16 @@ Main::Main(Platform& platform, QQmlEngine& engine, QQuickItem& stage, const QStr
 
     enqueueStartupTextures(m_assets, platform.files.package(), m_state.stageHeight);
     m_assets.loadQueue().then(this, std::bind_front(&Main::texturesLoaded, this));
+    // The database opens beside the textures, and is used once they are loaded.
+    m_model = std::make_unique<DBModel>(m_platform, m_state);
+    m_model->addEventListener(DBModel::READY, this, [this](const Rows&) { databaseReady(); });
+    connect(m_model.get(), &DBModel::failed, this, [this](const QString& problem) {
+        // What the package lacks is named first, so a problem of the database waits for the textures.
+        if (m_theme)
+            giveUp(problem);
+        else
+            m_databaseProblem = problem;
+    });
     m_pictureStore.copyPackagedHalls(platform.files.package());
     for (const char* view : {"Shell/HomeScreenView", "Card/CardFrame"})
         preloadView(engine, view);
@@ -107,31 +117,36 @@ void Main::texturesLoaded(const QStringList& missingFiles)
     m_state.scale = std::floor(device.screenDPI()) / aDPI;
 
     QStringList missing = missingFiles + ZELMobileTheme::registerFonts(m_platform.files.package());
-    m_theme = std::make_unique<ZELMobileTheme>(m_state, aDPI, device.statusBarHeight(), m_assets);
+    auto theme = std::make_unique<ZELMobileTheme>(m_state, aDPI, device.statusBarHeight(), m_assets);
     if (missing.isEmpty())
-        missing = m_theme->missingTextures();
+        missing = theme->missingTextures();
     if (!missing.isEmpty()) {
         giveUp("The application package is incomplete. It lacks:\n" + missing.join('\n'));
         return;
     }
+    m_theme = std::move(theme);
     m_theme->install(m_engine);
-
-    m_model = std::make_unique<DBModel>(m_platform, m_state);
-    m_model->addEventListener(DBModel::READY, this, [this](const Rows&) { databaseReady(); });
-    connect(m_model.get(), &DBModel::failed, this, &Main::giveUp);
 
     if (m_platform.analytics.isSupported()) {
         m_platform.analytics.sendPendingHits();
         m_platform.analytics.trackScreenView("Started App");
     }
+    if (!m_databaseProblem.isEmpty())
+        giveUp(m_databaseProblem);
+    else if (m_model->isReady())
+        databaseReady();
 }
 
 void Main::databaseReady()
 {
+    if (!m_theme)
+        return;
     m_model->removeEventListener(DBModel::READY, this);
     m_remote = std::make_unique<RemotingQueue>(m_platform, m_state);
     m_model->getSQLVersion();
     m_model->getDeviceID().then(this, [this](const Rows& rows) { deviceRowRead(rows.value(0)); });
+    // Asked at once, since the database answers in order: the device row has been read by then.
+    m_model->checkUserLogin().then(this, [this](const Rows& rows) { visitorRowRead(rows.value(0)); });
 
     m_pictureLoader =
         std::make_unique<GlobalAssetManager>(*m_model, *m_remote, m_assets, m_state, m_pictureStore);
@@ -154,21 +169,22 @@ void Main::deviceRowRead(const Row& device)
         m_state.myDeviceID = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
         m_model->writeDeviceID(m_state.myDeviceID);
     }
-    m_model->checkUserLogin().then(this, [this](const Rows& rows) { visitorRowRead(rows.value(0)); });
 }
 
 void Main::visitorRowRead(const Row& visitor)
 {
     m_state.myRegID = visitor.text("RegID");
     m_running = std::make_unique<Running>(*this);
-    emit visitorRead();
 
-    if (m_state.isSignedIn())
+    if (m_state.isSignedIn()) {
         enterGuide();
-    else if (m_payloadParse)
+        return;
+    }
+    if (m_payloadParse)
         notificationPopInit(*m_payloadParse);
     else
         showSignIn();
+    emit startScreenShown();
 }
 
 void Main::showSignIn()
@@ -202,6 +218,7 @@ void Main::enterGuide()
             m_home->createHelpScreen(true);
         if (m_payloadParse && m_state.isSignedIn())
             notificationPopInit(*m_payloadParse);
+        emit startScreenShown();
     });
 }
 

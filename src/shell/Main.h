@@ -44,8 +44,9 @@ public:
     HomeScreen* home() const { return m_home.get(); }
 
 signals:
-    /// There is something to show in place of the splash picture.
-    void visitorRead();
+    /// There is something to show in place of the splash picture: the deck, or a pop-up that asks the visitor
+    /// first. Until then the splash covers the screen, so that no empty one shows between the two.
+    void startScreenShown();
 
 private:
     struct Running;
@@ -74,6 +75,8 @@ private:
     std::unique_ptr<Running> m_running;
     std::unique_ptr<HomeScreen> m_home;
 
+    /// Why the database cannot be used, if it failed before the textures were loaded.
+    QString m_databaseProblem;
     std::optional<QJsonValue> m_payloadParse;
     QPointer<BaseMainCard> m_loginPop;
     QPointer<BaseMainCard> m_notificationPop;

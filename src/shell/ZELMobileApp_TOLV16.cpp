@@ -1,9 +1,9 @@
 #include "shell/ZELMobileApp_TOLV16.h"
 
 #include "globals/AppConfig.h"
+#include "pictures/SplashPicture.h"
 #include "pictures/StartupTextures.h"
 #include "platform/Platform.h"
-#include "platform/Views.h"
 #include "shell/Main.h"
 #include "theme/ZELMobileTheme.h"
 
@@ -64,12 +64,15 @@ void ZELMobileApp_TOLV16::resizeHandler()
 
     const QString splash =
         splashPicture(m_platform.files.package(), m_platform.device.isIOS(), size.height());
-    if (QFile::exists(splash))
-        m_splash = createView(m_engine, "Shell/Splash", *m_window.contentItem(),
-                              {{"source", QUrl::fromLocalFile(splash)}});
+    if (QFile::exists(splash)) {
+        m_splash = std::make_unique<SplashPicture>(splash, *m_window.contentItem());
+        m_splash->setObjectName("splash");
+        // Above the cards, below a system dialog.
+        m_splash->setZ(2);
+    }
 
     m_root = std::make_unique<Main>(m_platform, m_engine, *m_window.contentItem(), m_stagingServer);
-    connect(m_root.get(), &Main::visitorRead, this, [this] { m_splash.reset(); });
+    connect(m_root.get(), &Main::startScreenShown, this, [this] { m_splash.reset(); });
     if (isPayload(m_payloadParse))
         m_root->getNotificationParse(m_payloadParse);
 

@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <QTest>
 #include <QThread>
+#include <QtMath>
 #include <private/qquickwindow_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -68,6 +69,12 @@ QList<QQuickItem*> itemsCalled(QQuickWindow& window, const QString& name)
                                    [item](const QQuickItem* other) { return other->isAncestorOf(item); });
     });
     return items;
+}
+
+/// The pixel under \a point, which the mouse is on: never one beside an item that reaches \a point.
+QPoint pixelUnder(QPointF point)
+{
+    return {qFloor(point.x()), qFloor(point.y())};
 }
 
 } // namespace
@@ -225,7 +232,7 @@ void Screen::pinch(QPointF centre, qreal fromDistance, qreal toDistance)
 void Screen::press(const QList<QPointF>& fingers)
 {
     if (fingers.size() == 1)
-        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, fingers.first().toPoint());
+        QTest::mousePress(m_window.get(), Qt::LeftButton, {}, pixelUnder(fingers.first()));
     else
         touch(fingers, QEventPoint::Pressed);
 }
@@ -233,7 +240,7 @@ void Screen::press(const QList<QPointF>& fingers)
 void Screen::move(const QList<QPointF>& fingers)
 {
     if (fingers.size() == 1)
-        QTest::mouseMove(m_window.get(), fingers.first().toPoint());
+        QTest::mouseMove(m_window.get(), pixelUnder(fingers.first()));
     else
         touch(fingers, QEventPoint::Updated);
 }
@@ -241,7 +248,7 @@ void Screen::move(const QList<QPointF>& fingers)
 void Screen::release(const QList<QPointF>& fingers)
 {
     if (fingers.size() == 1)
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, fingers.first().toPoint());
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, {}, pixelUnder(fingers.first()));
     else
         touch(fingers, QEventPoint::Released);
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QQuickWindow>
 
 #include <unistd.h>
 
@@ -27,6 +28,10 @@ void prepareRuntime()
     // Otherwise each thread would keep free memory of its own.
     mallopt(M_ARENA_MAX, 2);
 #endif
+
+    // No text of the guide is ever scaled, and glyphs that the font engine draws cost a software renderer far
+    // less in the first frames than distance fields do.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
 
     // The web engine is loaded on first use, too late for it to ask for this itself.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QRgb LIGHT_TEXT_COLOR = 0xFFFFFF;
@@ -98,12 +100,19 @@ TextFormat makeFormat(const FormatDesign& design, double scale)
 
 } // namespace
 
-QHash<QString, TextFormat> makeTextFormats(double scale)
+TextFormats::TextFormats(double scale)
+    : m_scale(scale)
+{}
+
+TextFormat TextFormats::find(const QString& name) const
 {
-    QHash<QString, TextFormat> formats;
-    for (const FormatDesign& design : FormatDesigns)
-        formats.insert(design.name, makeFormat(design, scale));
-    return formats;
+    if (const auto made = m_made.constFind(name); made != m_made.cend())
+        return *made;
+    const auto design =
+        std::ranges::find_if(FormatDesigns, [&](const FormatDesign& each) { return name == each.name; });
+    if (design == std::end(FormatDesigns))
+        return {};
+    return *m_made.insert(name, makeFormat(*design, m_scale));
 }
 
 QString labelFormatName(const QString& styleName)

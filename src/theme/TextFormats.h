@@ -28,8 +28,20 @@ public:
     bool operator==(const TextFormat&) const = default;
 };
 
-/// Every text format of the guide at \a scale, by name.
-QHash<QString, TextFormat> makeTextFormats(double scale);
+/// Every text format of the guide at one scale, by name. A format is measured the first time it is asked for,
+/// since measuring a font loads it, and few of the formats are needed at the start.
+class TextFormats
+{
+public:
+    explicit TextFormats(double scale);
+
+    /// The format of that name, or a plain one if there is none.
+    TextFormat find(const QString& name) const;
+
+private:
+    double m_scale;
+    mutable QHash<QString, TextFormat> m_made;
+};
 
 /// The name of the format that a label of \a styleName takes.
 QString labelFormatName(const QString& styleName);

@@ -29,7 +29,7 @@ ZELMobileTheme::ZELMobileTheme(const AppState& state, double originalDPI, int st
     , m_originalDPI(static_cast<int>(originalDPI))
     , m_assets(assets)
     , m_skins(assets, this)
-    , m_formats(makeTextFormats(state.scale))
+    , m_formats(state.scale)
 {
     connect(&assets, &MyAssetManager::textureAdded, this, &ZELMobileTheme::skinsChanged);
 }

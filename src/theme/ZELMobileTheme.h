@@ -59,7 +59,7 @@ public:
     /// Closes the open pop-up; false if there is none.
     Q_INVOKABLE bool closePopUp();
 
-    Q_INVOKABLE TextFormat format(const QString& name) const { return m_formats.value(name); }
+    Q_INVOKABLE TextFormat format(const QString& name) const { return m_formats.find(name); }
     Q_INVOKABLE TextFormat labelFormat(const QString& styleName) const;
     Q_INVOKABLE ControlLook look(const QString& kind, const QString& styleName, bool down = false,
                                  bool enabled = true, bool selected = false) const;
@@ -78,7 +78,7 @@ private:
     int m_originalDPI;
     MyAssetManager& m_assets;
     Skins m_skins;
-    QHash<QString, TextFormat> m_formats;
+    TextFormats m_formats;
     QPointer<QObject> m_popUp;
     QPointer<QQmlEngine> m_engine;
 };

@@ -1,6 +1,7 @@
 #include "theme/ThemedScreen.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 
 using testing::ElementsAre;
@@ -28,6 +29,25 @@ TEST(Theme, SizesLabelsForTheScreenExceptOnFloorPlans)
     EXPECT_EQ(fontOf("floorLineExhName").pixelSize(), 50);
     EXPECT_EQ(packaged.theme->labelFormat("menuButton"), packaged.theme->format("smallLightTextFormat"));
     EXPECT_EQ(QFontInfo(QFont("Proxima Nova")).family(), QFontInfo(fontOf("")).family());
+}
+
+TEST(Theme, MeasuresAFormatAlikeWhicheverIsAskedForFirst)
+{
+    const PackagedTheme first(TestDevice::current());
+    const TextFormat header = first.theme->format("headerTextFormat");
+    const TextFormat spaced = first.theme->format("sessionTimeLabelTextFormat");
+
+    const PackagedTheme second(TestDevice::current());
+    for (const char* name : {"sessionTimeLabelTextFormat", "listLightTextFormat", "headerTextFormat"})
+        second.theme->format(name);
+    EXPECT_EQ(second.theme->format("headerTextFormat"), header);
+    EXPECT_EQ(second.theme->format("sessionTimeLabelTextFormat"), spaced);
+
+    const QFontMetricsF metrics(header.font);
+    EXPECT_DOUBLE_EQ(header.leading, metrics.leading());
+    EXPECT_DOUBLE_EQ(header.lineHeight, 1 + metrics.leading() / metrics.height());
+    EXPECT_DOUBLE_EQ(spaced.leading, QFontMetricsF(spaced.font).leading() + 1.5);
+    EXPECT_EQ(second.theme->format("noSuchFormat"), TextFormat());
 }
 
 TEST(Theme, FallsBackFromAStateToItsDefault)

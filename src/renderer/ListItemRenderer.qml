@@ -102,14 +102,26 @@ T.AbstractButton {
         name: row.look.mark
     }
 
-    Button {
+    // Most rows have no star, and a button is costly to make, so only the rows that show one have one.
+    Loader {
         id: star
-        objectName: "plannerStar"
         x: Math.round(row.width - row.look.rightPadding * Theme.scale - width)
         anchors.verticalCenter: parent.verticalCenter
-        visible: row.record.hasStar
-        styleName: "addVeltoButton"
-        checked: row.record.inPlanner
-        onClicked: row.plannerToggled()
+        active: row.record.hasStar
+        sourceComponent: Button {
+            objectName: "plannerStar"
+            styleName: "addVeltoButton"
+        }
+    }
+    Binding {
+        target: star.item as Button
+        property: "checked"
+        value: row.record.inPlanner
+        when: star.item !== null
+    }
+    Connections {
+        target: star.item as Button
+
+        function onClicked() { row.plannerToggled() }
     }
 }

@@ -25,6 +25,19 @@ protected:
         ASSERT_TRUE(screen.waitFor([list] { return !list->property("moving").toBool(); }));
     }
 
+    /// The star buttons that the rows hold, drawn or not.
+    qsizetype starsBuilt() const
+    {
+        qsizetype count = 0;
+        const std::function<void(const QQuickItem*)> visit = [&](const QQuickItem* item) {
+            count += item->objectName() == "plannerStar";
+            for (const QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(screen.find("list"));
+        return count;
+    }
+
     RowListModel model;
     ThemedScreen screen;
     QQuickItem* sheet = nullptr;
@@ -40,6 +53,7 @@ TEST_F(RowList, TellsRowsFromStarsAndIgnoresHeadersAndNoResults)
     EXPECT_EQ(sheet->property("notes"), "picked 1;toggled 1;");
 
     ASSERT_EQ(screen.findAll("plannerStar").size(), 1);
+    EXPECT_EQ(starsBuilt(), 1);
     EXPECT_FALSE(screen.find("plannerStar")->property("checked").toBool());
     model.setField(1, "inPlanner", true);
     EXPECT_TRUE(screen.find("plannerStar")->property("checked").toBool());
@@ -64,6 +78,7 @@ TEST_F(RowList, BuildsOnlyTheRowsInViewAndReusesThemCleanly)
 
     EXPECT_FALSE(screen.find("Row 0"));
     EXPECT_FALSE(screen.find("plannerStar"));
+    EXPECT_EQ(starsBuilt(), 0);
     EXPECT_LT(screen.find("list")->property("contentItem").value<QQuickItem*>()->childItems().size(), 60);
 
     const QString label = screen.texts().at(3);

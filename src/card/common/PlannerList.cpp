@@ -89,7 +89,7 @@ void PlannerList::openDetail(std::unique_ptr<BaseMainCard> detail, const QString
 
 Row PlannerList::shownAt(int index) const
 {
-    Row row = at(index);
+    Row row = withFeaturedIcon(at(index), rows(), m_fields.label);
     const bool hasStar = m_fields.item != PlannerFields::Item::None && !row.keys().isEmpty()
                          && !isHeaderRow(row, m_fields.label) && !isNoResultsRow(row);
     if (hasStar && !row.contains(InPlanner))

@@ -112,9 +112,13 @@ void Row::detach()
 {
     if (!m_block)
         return;
-    m_keys = m_block->keys();
-    m_values.reserve(m_keys.size());
-    for (qsizetype index = 0; index < m_keys.size(); ++index)
+    // Room for the few fields that a list adds for display, so that adding them allocates nothing more.
+    constexpr qsizetype AddedFields = 2;
+    const QStringList& keys = m_block->keys();
+    m_keys.reserve(keys.size() + AddedFields);
+    m_keys.append(keys);
+    m_values.reserve(keys.size() + AddedFields);
+    for (qsizetype index = 0; index < keys.size(); ++index)
         m_values.append(m_block->value(m_index, index));
     m_block.reset();
     m_index = 0;

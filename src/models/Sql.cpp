@@ -36,22 +36,25 @@ void bindValue(sqlite3* database, sqlite3_stmt* statement, int index, const QVar
     }
 }
 
+/// Reads the cell by way of its value, which saves SQLite finding the column for each question about it.
+/// Only this thread uses the connection, so the value needs no protection.
 void addCell(RowBlock& block, sqlite3_stmt* statement, int column)
 {
-    switch (sqlite3_column_type(statement, column)) {
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_NULL:
         block.addNull();
         break;
     case SQLITE_INTEGER:
-        block.addInteger(sqlite3_column_int64(statement, column));
+        block.addInteger(sqlite3_value_int64(value));
         break;
     case SQLITE_FLOAT:
-        block.addReal(sqlite3_column_double(statement, column));
+        block.addReal(sqlite3_value_double(value));
         break;
     default: {
         // A blob is read as the text it holds.
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        block.addText(text, sqlite3_column_bytes(statement, column));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        block.addText(text, sqlite3_value_bytes(value));
     }
     }
 }

@@ -14,7 +14,7 @@ qsizetype RowBlock::rowCount() const
 void RowBlock::addText(const char* utf8, qsizetype size)
 {
     m_cells.push_back({.offset = m_texts.size(), .size = static_cast<quint32>(size), .type = Type::Text});
-    m_texts.append(utf8, size);
+    m_texts.append(utf8, static_cast<std::size_t>(size));
 }
 
 QVariant RowBlock::value(qsizetype row, qsizetype column) const
@@ -28,7 +28,7 @@ QVariant RowBlock::value(qsizetype row, qsizetype column) const
     case Type::Real:
         return cell.real;
     case Type::Text:
-        return QString::fromUtf8(m_texts.constData() + cell.offset, cell.size);
+        return QString::fromUtf8(m_texts.data() + cell.offset, cell.size);
     }
     return {};
 }

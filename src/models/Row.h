@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QAnyStringView>
-#include <QByteArray>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,7 +39,7 @@ private:
             qint64 integer = 0;
             double real;
             /// Of a text, where it starts in m_texts.
-            qsizetype offset;
+            std::size_t offset;
         };
         quint32 size = 0;
         Type type = Type::Null;
@@ -47,7 +47,8 @@ private:
 
     QStringList m_keys;
     std::vector<Cell> m_cells;
-    QByteArray m_texts;
+    /// Appending to a standard string costs less than to a QByteArray, for a text at a time.
+    std::string m_texts;
 };
 
 /// One record of a query's answer, keyed by its column names. The rows of an answer share those names.

@@ -125,6 +125,8 @@ protected:
     {
         m_frameHold.holdUntil(window(), answer, limit);
     }
+    /// Draws a frame that is kept back at once, since the answer that it waits for no longer matters.
+    void releaseFrame() { m_frameHold.release(); }
 
     void setPageTitle(const QString& title);
     /// Fades the content in, or hides it at once.

@@ -2,6 +2,37 @@
 
 #include "globals/Text.h"
 
+RowBlock::RowBlock(QStringList keys)
+    : m_keys(std::move(keys))
+{}
+
+qsizetype RowBlock::rowCount() const
+{
+    return m_keys.isEmpty() ? 0 : static_cast<qsizetype>(m_cells.size()) / m_keys.size();
+}
+
+void RowBlock::addText(const char* utf8, qsizetype size)
+{
+    m_cells.push_back({.offset = m_texts.size(), .size = static_cast<quint32>(size), .type = Type::Text});
+    m_texts.append(utf8, static_cast<std::size_t>(size));
+}
+
+QVariant RowBlock::value(qsizetype row, qsizetype column) const
+{
+    const Cell& cell = m_cells.at(row * m_keys.size() + column);
+    switch (cell.type) {
+    case Type::Null:
+        break;
+    case Type::Integer:
+        return static_cast<qlonglong>(cell.integer);
+    case Type::Real:
+        return cell.real;
+    case Type::Text:
+        return QString::fromUtf8(m_texts.data() + cell.offset, cell.size);
+    }
+    return {};
+}
+
 Row::Row(QStringList keys, QVariantList values)
     : m_keys(std::move(keys))
     , m_values(std::move(values))
@@ -15,9 +46,11 @@ Row::Row(std::initializer_list<std::pair<QString, QVariant>> fields)
         set(key, value);
 }
 
-QVariant Row::value(QAnyStringView key) const
+Row::Row(std::shared_ptr<const RowBlock> block, qsizetype index)
+    : m_block(std::move(block))
+    , m_index(index)
 {
-    return m_values.value(indexOf(key));
+    Q_ASSERT(index >= 0 && index < m_block->rowCount());
 }
 
 QString Row::text(QAnyStringView key) const
@@ -27,6 +60,7 @@ QString Row::text(QAnyStringView key) const
 
 void Row::set(const QString& key, QVariant value)
 {
+    detach();
     if (const qsizetype index = indexOf(key); index >= 0) {
         m_values[index] = std::move(value);
     } else {
@@ -38,16 +72,63 @@ void Row::set(const QString& key, QVariant value)
 QVariantMap Row::toMap() const
 {
     QVariantMap map;
-    for (qsizetype index = 0; index < m_keys.size(); ++index)
-        map.insert(m_keys[index], m_values[index]);
+    const QStringList& names = keys();
+    for (qsizetype index = 0; index < names.size(); ++index)
+        map.insert(names[index], valueAt(index));
     return map;
+}
+
+bool Row::operator==(const Row& other) const
+{
+    if (m_block && m_block == other.m_block && m_index == other.m_index)
+        return true;
+    if (keys() != other.keys())
+        return false;
+    for (qsizetype index = 0; index < keys().size(); ++index) {
+        if (valueAt(index) != other.valueAt(index))
+            return false;
+    }
+    return true;
 }
 
 qsizetype Row::indexOf(QAnyStringView key) const
 {
     // From the end: of two columns with one name, the later is the record's field.
-    qsizetype index = m_keys.size() - 1;
-    while (index >= 0 && QAnyStringView(m_keys[index]) != key)
+    const QStringList& names = keys();
+    qsizetype index = names.size() - 1;
+    while (index >= 0 && QAnyStringView(names[index]) != key)
         --index;
     return index;
+}
+
+QVariant Row::valueAt(qsizetype index) const
+{
+    if (index < 0)
+        return {};
+    return m_block ? m_block->value(m_index, index) : m_values.at(index);
+}
+
+void Row::detach()
+{
+    if (!m_block)
+        return;
+    // Room for the few fields that a list adds for display, so that adding them allocates nothing more.
+    constexpr qsizetype AddedFields = 2;
+    const QStringList& keys = m_block->keys();
+    m_keys.reserve(keys.size() + AddedFields);
+    m_keys.append(keys);
+    m_values.reserve(keys.size() + AddedFields);
+    for (qsizetype index = 0; index < keys.size(); ++index)
+        m_values.append(m_block->value(m_index, index));
+    m_block.reset();
+    m_index = 0;
+}
+
+Rows rowsOf(const std::shared_ptr<const RowBlock>& block)
+{
+    Rows rows;
+    rows.reserve(block->rowCount());
+    for (qsizetype index = 0; index < block->rowCount(); ++index)
+        rows.emplace_back(block, index);
+    return rows;
 }

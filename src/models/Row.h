@@ -6,21 +6,69 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
+
+/// The values of all the rows of one answer, kept as the database gave them: texts as UTF-8 in one block.
+/// Of thousands of rows only the few that are shown are ever read, so a value is decoded when it is asked
+/// for.
+class RowBlock
+{
+public:
+    explicit RowBlock(QStringList keys);
+
+    const QStringList& keys() const { return m_keys; }
+    qsizetype rowCount() const;
+
+    /// Cells are added row by row, one for each key.
+    void addNull() { m_cells.push_back({.type = Type::Null}); }
+    void addInteger(qint64 integer) { m_cells.push_back({.integer = integer, .type = Type::Integer}); }
+    void addReal(double real) { m_cells.push_back({.real = real, .type = Type::Real}); }
+    void addText(const char* utf8, qsizetype size);
+
+    QVariant value(qsizetype row, qsizetype column) const;
+
+private:
+    enum class Type : quint8 { Null, Integer, Real, Text };
+
+    struct Cell
+    {
+        union {
+            qint64 integer = 0;
+            double real;
+            /// Of a text, where it starts in m_texts.
+            std::size_t offset;
+        };
+        quint32 size = 0;
+        Type type = Type::Null;
+    };
+
+    QStringList m_keys;
+    std::vector<Cell> m_cells;
+    /// Appending to a standard string costs less than to a QByteArray, for a text at a time.
+    std::string m_texts;
+};
 
 /// One record of a query's answer, keyed by its column names. The rows of an answer share those names.
+///
+/// A row of an answer only points into the answer's RowBlock, so copies cost next to nothing; one that is
+/// changed takes its own values.
 class Row
 {
 public:
     Row() = default;
     Row(QStringList keys, QVariantList values);
     Row(std::initializer_list<std::pair<QString, QVariant>> fields);
+    /// The row \a index of \a block.
+    Row(std::shared_ptr<const RowBlock> block, qsizetype index);
 
-    const QStringList& keys() const { return m_keys; }
+    const QStringList& keys() const { return m_block ? m_block->keys() : m_keys; }
     bool contains(QAnyStringView key) const { return indexOf(key) >= 0; }
 
     /// Invalid for a null value and for a key that the row lacks. Keys are case-sensitive.
-    QVariant value(QAnyStringView key) const;
+    QVariant value(QAnyStringView key) const { return valueAt(indexOf(key)); }
     QString text(QAnyStringView key) const;
     double number(QAnyStringView key) const { return value(key).toDouble(); }
     /// Whether the field is "1", the database's form of a set flag.
@@ -33,16 +81,24 @@ public:
 
     QVariantMap toMap() const;
 
-    bool operator==(const Row&) const = default;
+    bool operator==(const Row& other) const;
 
 private:
     qsizetype indexOf(QAnyStringView key) const;
+    QVariant valueAt(qsizetype index) const;
+    /// Gives the row values of its own, so that it can change.
+    void detach();
 
     QStringList m_keys;
     QVariantList m_values;
+    std::shared_ptr<const RowBlock> m_block;
+    qsizetype m_index = 0;
 };
 
 Q_DECLARE_TYPEINFO(Row, Q_RELOCATABLE_TYPE);
 
 /// An answer of the database. Empty is "no data": nothing was found, or the statement failed.
 using Rows = QList<Row>;
+
+/// Every row of \a block, in its order.
+Rows rowsOf(const std::shared_ptr<const RowBlock>& block);

@@ -61,23 +61,26 @@ Rows withFeaturedSplit(const Rows& exhibitors, const QString& labelField, Unfeat
     if (!hasFeatured && unfeatured == Unfeatured::Bare)
         return exhibitors;
 
-    // An answer is shared with its other listeners, so it is copied: once, since it may have thousands of
-    // rows.
     Rows rows;
     rows.reserve(exhibitors.size() + 2);
     if (hasFeatured)
         rows.append(headerRow(labelField, AppConfig::FeaturedExhHeader));
 
     const auto others = hasFeatured ? std::ranges::find_if(exhibitors, isUnslotted) : exhibitors.begin();
-    for (auto exhibitor = exhibitors.begin(); exhibitor != exhibitors.end(); ++exhibitor) {
-        if (exhibitor == others)
-            rows.append(headerRow(labelField, AppConfig::ExhHeader));
-        Row& row = rows.emplace_back(*exhibitor);
-        // Only the rows that show the icon get it; the others go on sharing their column names.
-        if (isFeatured(row))
-            row.set("iconTexture", FeaturedIcon);
+    rows.append(exhibitors.begin(), others);
+    if (others != exhibitors.end()) {
+        rows.append(headerRow(labelField, AppConfig::ExhHeader));
+        rows.append(others, exhibitors.end());
     }
     return rows;
+}
+
+Row withFeaturedIcon(Row row, const Rows& list, QAnyStringView labelField)
+{
+    if (isFeatured(row) && !row.contains(u"iconTexture") && !list.isEmpty()
+        && isHeaderRow(list.first(), labelField))
+        row.set("iconTexture", FeaturedIcon);
+    return row;
 }
 
 Rows groupedRows(const QList<RowGroup>& groups, const QString& labelField)

@@ -22,9 +22,12 @@ Rows orNoResults(const QString& labelField, Rows rows);
 /// How an exhibitor list that does not begin with a featured exhibitor is shown.
 enum class Unfeatured { UnderHeader, Bare };
 
-/// Puts the featured exhibitors, which come first, and the others under their header rows, and gives them
-/// the featured icon. Without exhibitors there is only the "No Results" row.
+/// Puts the featured exhibitors, which come first, and the others under their header rows. Without
+/// exhibitors there is only the "No Results" row.
 Rows withFeaturedSplit(const Rows& exhibitors, const QString& labelField, Unfeatured unfeatured);
+/// \a row of \a list as it is shown: where withFeaturedSplit() has put header rows, a featured exhibitor
+/// gets the featured icon. Only the rows on the screen are given it, so that thousands need not be copied.
+Row withFeaturedIcon(Row row, const Rows& list, QAnyStringView labelField);
 
 struct RowGroup
 {

@@ -23,6 +23,7 @@ ListView {
 
     currentIndex: -1
     reuseItems: true
+    cacheBuffer: 0
     interactive: topMargin + contentHeight + bottomMargin > height
     maximumFlickVelocity: 8000 * Theme.scale
     flickDeceleration: 3000 * Theme.scale

@@ -5,7 +5,11 @@
 TEST(Tour, ShowsTheRows)
 {
     RowListModel exhibitors(withFeaturedSplit(
-        {{{"e_exhname", "Alder & Finch"}, {"Slotted", "1"}, {"bullet", "1"}, {"inPlanner", true}},
+        {{{"e_exhname", "Alder & Finch"},
+          {"Slotted", "1"},
+          {"bullet", "1"},
+          {"iconTexture", FeaturedIcon},
+          {"inPlanner", true}},
          {{"e_exhname", "Brightwater <Outdoor> Supply and Equipment Company"}, {"inPlanner", false}}},
         "e_exhname", Unfeatured::UnderHeader));
     RowListModel planner(

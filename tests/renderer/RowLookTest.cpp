@@ -88,3 +88,25 @@ TEST(FeaturedSplit, PutsAHeaderAboveEachKindOfExhibitor)
         EXPECT_EQ(column(withFeaturedSplit(exhibitors, "name", unfeatured), "name").join(','), labels);
     }
 }
+
+TEST(FeaturedSplit, GivesTheIconOnlyToFeaturedExhibitorsUnderHeaders)
+{
+    const Rows bare{{{"name", "a"}, {"bullet", "0"}}, {{"name", "b"}, {"bullet", "1"}}};
+    const Rows split = withFeaturedSplit(
+        {{{"name", "c"}, {"Slotted", "1"}, {"bullet", "1"}}, bare[0], bare[1]}, "name", Unfeatured::Bare);
+    const struct
+    {
+        Row row;
+        const Rows& list;
+        QString icon;
+    } cases[]{
+        {split[1], split, FeaturedIcon},
+        {split[3], split, ""},
+        {split[4], split, FeaturedIcon},
+        {split[0], split, ""},
+        {bare[1], bare, ""},
+        {{{"name", "d"}, {"Bullet", 1}, {"iconTexture", "own"}}, split, "own"},
+    };
+    for (const auto& [row, list, icon] : cases)
+        EXPECT_EQ(withFeaturedIcon(row, list, u"name").text("iconTexture"), icon) << row.text("name");
+}

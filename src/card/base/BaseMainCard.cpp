@@ -4,6 +4,9 @@
 #include "globals/Text.h"
 #include "pictures/MyAssetManager.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+
 #include <cmath>
 
 BaseMainCard::BaseMainCard(Frame frame, Services& services)
@@ -48,6 +51,11 @@ void BaseMainCard::setSearching(bool isSearching)
 {
     if (std::exchange(m_isSearching, isSearching) != isSearching)
         emit searchingChanged();
+}
+
+QWindow* BaseMainCard::window() const
+{
+    return m_view ? m_view->window() : nullptr;
 }
 
 void BaseMainCard::showContent()

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "card/base/CardStack.h"
+#include "card/base/FrameHold.h"
 #include "card/base/Opener.h"
 #include "card/base/Services.h"
 #include "globals/AppConfig.h"
 
 #include <QColor>
+
+class QQuickItem;
 
 /// A row of the card deck, as its card needs it.
 struct DeckPage
@@ -115,14 +118,27 @@ protected:
     AppState& state() const { return m_services.state; }
     Routes& routes() const { return m_services.routes; }
 
+    /// Keeps the next frame of the card's window back until \a answer has come and been shown, for at most
+    /// \a limit, so that what the visitor did and its outcome show together.
+    template <typename Answer>
+    void holdFrameUntil(const Request<Answer>& answer, std::chrono::milliseconds limit)
+    {
+        m_frameHold.holdUntil(window(), answer, limit);
+    }
+    /// Draws a frame that is kept back at once, since the answer that it waits for no longer matters.
+    void releaseFrame() { m_frameHold.release(); }
+
     void setPageTitle(const QString& title);
     /// Fades the content in, or hides it at once.
     void setContentShown(bool isShown);
 
 private:
     friend class CardStack;
+    friend class MountedCard;
 
     void announceFooter();
+    /// Null while the card is not on the screen.
+    QWindow* window() const;
 
     Frame m_frame;
     Services& m_services;
@@ -131,6 +147,8 @@ private:
     bool m_isContentShown = false;
     bool m_isSearching = false;
     bool m_hidesFooter = false;
+    QPointer<QQuickItem> m_view;
+    FrameHold m_frameHold;
 };
 
 /// Cuts \a title to about what \a availableWidth can show.

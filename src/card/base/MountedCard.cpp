@@ -29,5 +29,6 @@ void MountedCard::mount(QQmlEngine& engine, QQuickItem& parent)
     // The frame knows the card by its base class, the view inside it by its own.
     const QVariant card = QVariant::fromValue(m_card.get());
     m_view = createView(engine, viewNameOf(*m_card), parent, {{"baseCard", card}, {"card", card}});
+    m_card->m_view = m_view.get();
     m_card->initComplete();
 }

@@ -35,10 +35,10 @@ QString PlannerList::idAt(int index) const
     return firstFilled(at(index), m_fields.id);
 }
 
-void PlannerList::list(Query query)
+Request<Rows> PlannerList::list(Query query)
 {
     m_query = std::move(query);
-    read(&RowListModel::replace);
+    return read(&RowListModel::replace);
 }
 
 void PlannerList::updateSearchResults()
@@ -89,7 +89,7 @@ void PlannerList::openDetail(std::unique_ptr<BaseMainCard> detail, const QString
 
 Row PlannerList::shownAt(int index) const
 {
-    Row row = at(index);
+    Row row = withFeaturedIcon(at(index), rows(), m_fields.label);
     const bool hasStar = m_fields.item != PlannerFields::Item::None && !row.keys().isEmpty()
                          && !isHeaderRow(row, m_fields.label) && !isNoResultsRow(row);
     if (hasStar && !row.contains(InPlanner))
@@ -98,10 +98,12 @@ Row PlannerList::shownAt(int index) const
 }
 
 /// Answers come in the order asked for, so each can be listed and the latest is the one that stays.
-void PlannerList::read(void (RowListModel::*show)(Rows))
+Request<Rows> PlannerList::read(void (RowListModel::*show)(Rows))
 {
-    m_query().then(m_answers.current(), [this, show](const Rows& answer) {
+    const Request<Rows> request = m_query();
+    request.then(m_answers.current(), [this, show](const Rows& answer) {
         m_wasSignedIn = services().state.isSignedIn();
         (this->*show)(m_layout(answer));
     });
+    return request;
 }

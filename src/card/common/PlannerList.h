@@ -40,7 +40,7 @@ public:
     QString idAt(int index) const;
 
     /// Lists the answer to \a query, from its top. The present rows stay until it comes.
-    void list(Query query);
+    Request<Rows> list(Query query);
     /// Reads the same list again; it stays where it is scrolled to.
     void updateSearchResults();
     /// Takes the list away, and with it any answer still awaited.
@@ -59,7 +59,7 @@ protected:
     Row shownAt(int index) const override;
 
 private:
-    void read(void (RowListModel::*show)(Rows));
+    Request<Rows> read(void (RowListModel::*show)(Rows));
 
     BaseMainCard& m_card;
     PlannerFields m_fields;

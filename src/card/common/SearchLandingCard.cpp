@@ -8,7 +8,10 @@ SearchLandingCard::SearchLandingCard(const DeckPage& page, const QString& prompt
     , m_getSubPages(getSubPages)
     , m_search(*this, prompt)
 {
-    connect(&m_search, &SearchMode::textChanged, this, [this] { searchTextChanged(m_search.text()); });
+    connect(&m_search, &SearchMode::textChanged, this, [this] {
+        releaseFrame();
+        searchTextChanged(m_search.text());
+    });
 }
 
 void SearchLandingCard::updateData()

@@ -24,6 +24,11 @@ public:
     void updateData() override;
 
 protected:
+    /// How long the frame after a key waits for the search's answer.
+    static constexpr std::chrono::milliseconds KeyFrameHold{32};
+    /// How long the frame after a tap on a Search button waits for the answer.
+    static constexpr std::chrono::milliseconds SearchFrameHold{100};
+
     using SubPagesRequest = Request<Rows> (DBModel::*)(const QString& parentCardID);
 
     SearchLandingCard(const DeckPage& page, const QString& prompt, SubPagesRequest getSubPages,

@@ -58,6 +58,7 @@ void ExhibitorSearchLandingMain::searchTextChanged(const QString& text)
         m_results.clear();
         return;
     }
-    m_results.list([this] { return model().getExhByName(search()->namePattern()); });
+    holdFrameUntil(m_results.list([this] { return model().getExhByName(search()->namePattern()); }),
+                   KeyFrameHold);
     services().track("Exhibitor Search", text);
 }

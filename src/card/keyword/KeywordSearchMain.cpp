@@ -26,6 +26,7 @@ void KeywordSearchMain::submit()
         setPhase(Phase::Waiting);
         services().track("Keyword Search", keyword);
         request.then(m_answer.renew(), std::bind_front(&KeywordSearchMain::showGroups, this));
+        holdFrameUntil(request, SearchFrameHold);
     }
 }
 

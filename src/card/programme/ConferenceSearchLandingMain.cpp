@@ -44,6 +44,7 @@ void ConferenceSearchLandingMain::searchTextChanged(const QString& text)
         m_results.clear();
         return;
     }
-    m_results.list([this] { return model().getConfByName(search()->namePattern()); });
+    holdFrameUntil(m_results.list([this] { return model().getConfByName(search()->namePattern()); }),
+                   KeyFrameHold);
     services().track("Conference Search", text);
 }

@@ -20,6 +20,18 @@ struct ExhibitorSearch : DirectoryTest
         waitForQuiet();
     }
 
+    /// The picture left of the label in the row of \a exhName; empty if it shows none.
+    QString iconOf(const QString& exhName)
+    {
+        for (const QQuickItem* item : screen.find(exhName)->childItems()) {
+            const QString name = item->property("name").toString();
+            if (item->metaObject()->indexOfProperty("texture") >= 0 && item->isVisible() && item->width() > 0
+                && !name.isEmpty())
+                return name;
+        }
+        return {};
+    }
+
     void retype(const QString& text)
     {
         screen.key(Qt::Key_A, Qt::ControlModifier);
@@ -48,6 +60,15 @@ TEST_F(ExhibitorSearch, OneLetterBeginsANameAndMoreStandAnywhereInIt)
     EXPECT_THAT(listed(), ElementsAre(Featured, Alder, Others, "Bare Root Supply"));
     retype("w's");
     EXPECT_THAT(listed(), ElementsAre(Others, "O'Harrow's Stone & Slate"));
+}
+
+TEST_F(ExhibitorSearch, OnlyFeaturedExhibitorsShowTheFeaturedIcon)
+{
+    searchFor("roo");
+    EXPECT_THAT(listed(), ElementsAre(Featured, Alder, Others, "Bare Root Supply"));
+    EXPECT_EQ(iconOf(Alder), "ico-featured-exhibitor");
+    EXPECT_EQ(iconOf("Bare Root Supply"), "");
+    EXPECT_EQ(iconOf(Featured), "");
 }
 
 TEST_F(ExhibitorSearch, OneCharacterIsWhatTheVisitorSeesAsOne)

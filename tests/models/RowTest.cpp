@@ -1,0 +1,149 @@
+#include "models/Sql.h"
+
+#include "support/Testing.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+
+using testing::ElementsAre;
+
+namespace {
+
+/// Answers straight from a database in memory.
+struct AnswerRows : testing::Test
+{
+    Rows ask(const QString& sql, const Binds& binds = {}) { return runSql(database, sql, binds); }
+
+    SQLite::Database database{":memory:", SQLite::OPEN_READWRITE};
+};
+
+struct Cell
+{
+    const char* sql;
+    QVariant value;
+    QString text;
+};
+
+} // namespace
+
+TEST_F(AnswerRows, GiveEachValueAsStored)
+{
+    const QList<Cell> cells{
+        {"NULL", QVariant(), ""},
+        {"4711", qlonglong(4711), "4711"},
+        {"-9007199254740993", qlonglong(-9007199254740993), "-9007199254740993"},
+        {"2.5", 2.5, "2.5"},
+        {"3.0", 3.0, "3"},
+        {"''", QString(""), ""},
+        {"'Crème brûlée – 東京 🎪'", QString("Crème brûlée – 東京 🎪"), "Crème brûlée – 東京 🎪"},
+        {"x'4869'", QString("Hi"), "Hi"},
+        {"'1'", QString("1"), "1"},
+    };
+    for (const Cell& cell : cells) {
+        const Rows rows = ask(QString("SELECT %1 AS v FROM (SELECT 1 UNION ALL SELECT 2)").arg(cell.sql));
+        ASSERT_EQ(rows.size(), 2) << cell.sql;
+        for (const Row& row : rows) {
+            EXPECT_EQ(row.value("v"), cell.value) << cell.sql;
+            EXPECT_EQ(row.value("v").typeId(), cell.value.typeId()) << cell.sql;
+            EXPECT_EQ(row.text("v"), cell.text) << cell.sql;
+            EXPECT_TRUE(row.contains("v")) << cell.sql;
+        }
+    }
+}
+
+TEST_F(AnswerRows, KeepTheirOrderAndTellNullFromMissingOnlyByTheKey)
+{
+    const Rows rows =
+        ask("SELECT column1 AS Name, column2 AS Hall FROM (VALUES ('Äpfel', NULL), ('Birnen', 'B2'), "
+            "('Çay', 'C3'))");
+    EXPECT_THAT(column(rows, "Name"), ElementsAre("Äpfel", "Birnen", "Çay"));
+    EXPECT_THAT(column(rows, "Hall"), ElementsAre("", "B2", "C3"));
+    EXPECT_TRUE(rows[0].contains("Hall"));
+    EXPECT_FALSE(rows[0].value("Hall").isValid());
+    EXPECT_FALSE(rows[0].contains("hall"));
+    EXPECT_FALSE(rows[0].value("Booth").isValid());
+    EXPECT_EQ(rows[2].toMap(), (QVariantMap{{"Name", "Çay"}, {"Hall", "C3"}}));
+}
+
+TEST_F(AnswerRows, TakeTheLaterOfTwoColumnsWithOneName)
+{
+    const Rows rows = ask("SELECT 'first' AS a, 'second' AS a, 'other' AS b");
+    ASSERT_EQ(rows.size(), 1);
+    Row row = rows.first();
+    EXPECT_THAT(row.keys(), ElementsAre("a", "a", "b"));
+    EXPECT_EQ(row.text("a"), "second");
+    EXPECT_EQ(row.toMap().value("a"), "second");
+
+    row.set("a", "changed");
+    EXPECT_THAT(row.keys(), ElementsAre("a", "a", "b"));
+    EXPECT_EQ(row.text("a"), "changed");
+}
+
+TEST_F(AnswerRows, OfOneAnswerShareTheirNamesAndOutliveTheirList)
+{
+    Row kept;
+    {
+        const Rows rows = ask("SELECT column1 AS ExhName FROM (VALUES ('Ahlborn'), ('Bästlein'))");
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0].keys().constData(), rows[1].keys().constData());
+        kept = rows[1];
+    }
+    EXPECT_EQ(kept.text("ExhName"), "Bästlein");
+    EXPECT_TRUE(ask("SELECT 1 WHERE 0").isEmpty());
+}
+
+TEST_F(AnswerRows, DetachWhenSetAndLeaveTheirAnswerAsItWas)
+{
+    const Rows rows = ask("SELECT column1 AS e_exhid, column2 AS bullet FROM (VALUES (7, '1'), (8, '0'))");
+    Row changed = rows[0];
+    changed.set("bullet", "0");
+    changed.set("iconTexture", "ico-featured-exhibitor");
+
+    EXPECT_THAT(changed.keys(), ElementsAre("e_exhid", "bullet", "iconTexture"));
+    EXPECT_EQ(changed.value("e_exhid"), qlonglong(7));
+    EXPECT_EQ(changed.text("bullet"), "0");
+    EXPECT_THAT(rows[0].keys(), ElementsAre("e_exhid", "bullet"));
+    EXPECT_EQ(rows[0].text("bullet"), "1");
+    EXPECT_EQ(rows[1].text("bullet"), "0");
+}
+
+TEST_F(AnswerRows, AreEqualByTheirFieldsWhereverTheyCameFrom)
+{
+    const QString sql = "SELECT column1 AS id, column2 AS name FROM (VALUES (1, 'Öl'), (2, 'Öl'))";
+    const Rows rows = ask(sql);
+    const Rows again = ask(sql);
+
+    EXPECT_EQ(rows[0], rows[0]);
+    EXPECT_EQ(rows[0], again[0]);
+    EXPECT_NE(rows[0], rows[1]);
+    EXPECT_EQ(rows[0], (Row{{"id", qlonglong(1)}, {"name", "Öl"}}));
+    EXPECT_NE(rows[0], (Row{{"name", "Öl"}, {"id", qlonglong(1)}}));
+
+    Row changed = rows[0];
+    changed.set("name", "Öl");
+    EXPECT_EQ(changed, rows[0]);
+    changed.set("name", "Ol");
+    EXPECT_NE(changed, rows[0]);
+}
+
+TEST_F(AnswerRows, BindByNameAndPassOverNamesThatTheStatementLacks)
+{
+    const Rows rows =
+        ask("SELECT @Text AS t, @Number AS n, @Real AS r, @Nothing IS NULL AS missing",
+            {{"@Text", "lumière"}, {"@Number", 12}, {"@Real", 0.5}, {"@Nothing", {}}, {"@Else", "x"}});
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value("t"), "lumière");
+    EXPECT_EQ(rows[0].value("n"), qlonglong(12));
+    EXPECT_EQ(rows[0].value("r"), 0.5);
+    EXPECT_EQ(rows[0].value("missing"), qlonglong(1));
+}
+
+TEST_F(AnswerRows, AreNotMadeOfAStatementThatFails)
+{
+    EXPECT_THROW(ask("SELECT * FROM Nowhere"), SQLite::Exception);
+    EXPECT_THROW(ask("  "), SQLite::Exception);
+    ask("CREATE TABLE Once (id INTEGER PRIMARY KEY)");
+    ask("INSERT INTO Once (id) VALUES (1)");
+    EXPECT_THROW(ask("INSERT INTO Once (id) VALUES (1)"), SQLite::Exception);
+    EXPECT_THAT(column(ask("SELECT id FROM Once"), "id"), ElementsAre("1"));
+}

@@ -25,8 +25,10 @@ void prepareRuntime()
     mallopt(M_MMAP_THRESHOLD, 640 * 1024);
     // A search frees megabytes of rows at each key, and needs as many again at the next.
     mallopt(M_TRIM_THRESHOLD, 4 * 1024 * 1024);
-    // Otherwise each thread would keep free memory of its own.
-    mallopt(M_ARENA_MAX, 2);
+    // Otherwise each thread would keep free memory of its own. Fewer than this, and the threads that start
+    // the guide (the UI, the renderer and its rasterisers, the database, QML's loader, the picture decoders)
+    // wait on one another for every allocation.
+    mallopt(M_ARENA_MAX, 8);
 #endif
 
     // No text of the guide is ever scaled, and glyphs that the font engine draws cost a software renderer far

@@ -11,7 +11,7 @@
 
 CardStack::CardStack(QQmlEngine& engine, QQuickItem& stage)
     : m_engine(engine)
-    , m_layer(createView(engine, "Card/CardLayer", stage))
+    , m_stage(stage)
 {}
 
 CardStack::~CardStack()
@@ -114,7 +114,7 @@ CardStack::Entry& CardStack::add(std::unique_ptr<BaseMainCard> card, Opener* ope
     Entry& entry = m_entries.emplace_back(
         Entry{MountedCard(std::move(card)), opener, opener != nullptr, std::move(opening)});
     place(entry, 0);
-    entry.card.mount(m_engine, *m_layer);
+    entry.card.mount(m_engine, layer());
     // A field that is covered must not keep the keyboard.
     entry.card.view()->forceActiveFocus();
     setOpenerCovered(entry, true);
@@ -174,8 +174,17 @@ void CardStack::update()
         isHidden |= entry.phase == Phase::InPlace;
         isSliding |= entry.phase != Phase::InPlace;
     }
-    m_layer->setProperty("isSliding", isSliding);
+    if (m_layer)
+        m_layer->setProperty("isSliding", isSliding);
     emit changed();
+}
+
+QQuickItem& CardStack::layer()
+{
+    // Made with the first card rather than at start-up, where it would cost a frame of its own.
+    if (!m_layer)
+        m_layer = createView(m_engine, "Card/CardLayer", m_stage);
+    return *m_layer;
 }
 
 void CardStack::place(Entry& entry, qreal arrival)

@@ -84,12 +84,14 @@ private:
     void arrive(Entry& entry);
     void depart(Entry& entry);
     void update();
+    QQuickItem& layer();
 
     static void place(Entry& entry, qreal arrival);
     static void setOpenerCovered(const Entry& entry, bool isCovered);
     static void runStep(const Entry& entry, std::function<void()> Opening::*step);
 
     QQmlEngine& m_engine;
+    QQuickItem& m_stage;
     std::unique_ptr<QQuickItem> m_layer;
     std::list<Entry> m_entries;
 };

@@ -6,6 +6,12 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+namespace {
+
+const QString DialogViewName = "Desktop/DialogView";
+
+} // namespace
+
 DesktopDialogs::DesktopDialogs(QQuickWindow& window, QQmlEngine& engine, double dpi)
     : m_window(window)
     , m_engine(engine)
@@ -20,17 +26,21 @@ void DesktopDialogs::show(const Dialog& dialog, std::function<void(int)> closed)
     if (m_queue.size() > 1)
         return;
     // The UI thread waits for a window's first frame, but can go on with the start-up during the next.
-    if (m_window.isExposed())
+    if (m_window.isExposed()) {
         showNext();
-    else
-        connect(&m_window, &QQuickWindow::frameSwapped, this, &DesktopDialogs::showNext,
-                Qt::SingleShotConnection);
+        return;
+    }
+    // Loaded meanwhile, and before the views that the start-up loads ahead, so that it is ready in time.
+    if (!m_view)
+        preloadView(m_engine, DialogViewName);
+    connect(&m_window, &QQuickWindow::frameSwapped, this, &DesktopDialogs::showNext,
+            Qt::SingleShotConnection);
 }
 
 void DesktopDialogs::showNext()
 {
     if (!m_view) {
-        m_view = createView(m_engine, "Desktop/DialogView", *m_window.contentItem(), {{"dpi", m_dpi}});
+        m_view = createView(m_engine, DialogViewName, *m_window.contentItem(), {{"dpi", m_dpi}});
         connect(m_view.get(), SIGNAL(pressed(int)), this, SLOT(close(int)));
     }
     m_view->setVisible(!m_queue.isEmpty());

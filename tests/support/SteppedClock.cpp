@@ -1,10 +1,13 @@
 #include "support/SteppedClock.h"
 
+#include "platform/TimedFade.h"
+
 #include <QCoreApplication>
 
 SteppedClock::SteppedClock()
 {
     install();
+    TimedFade::setClock([this] { return m_now; });
 
     // While only timers are waiting, Qt would stop the driver and go by the wall clock.
     m_keepRunning.setStartValue(0);
@@ -18,6 +21,7 @@ SteppedClock::~SteppedClock()
 {
     m_keepRunning.stop();
     QCoreApplication::processEvents();
+    TimedFade::setClock({});
     uninstall();
 }
 

@@ -12,7 +12,9 @@
 BaseMainCard::BaseMainCard(Frame frame, Services& services)
     : m_frame(std::move(frame))
     , m_services(services)
-{}
+{
+    connect(&m_contentFade, &TimedFade::valueChanged, this, &BaseMainCard::contentFadeChanged);
+}
 
 BaseMainCard::BaseMainCard(const DeckPage& page, Services& services)
     : myPageID(page.pageID)
@@ -23,6 +25,7 @@ BaseMainCard::BaseMainCard(const DeckPage& page, Services& services)
               .footerHeight = page.footerHeight}
     , m_services(services)
 {
+    connect(&m_contentFade, &TimedFade::valueChanged, this, &BaseMainCard::contentFadeChanged);
     connect(this, &Opener::coveredChanged, this, &BaseMainCard::announceFooter);
     connect(this, &BaseMainCard::searchingChanged, this, &BaseMainCard::announceFooter);
 }
@@ -99,8 +102,13 @@ void BaseMainCard::setPageTitle(const QString& title)
 
 void BaseMainCard::setContentShown(bool isShown)
 {
-    if (std::exchange(m_isContentShown, isShown) != isShown)
-        emit contentShownChanged();
+    if (std::exchange(m_isContentShown, isShown) == isShown)
+        return;
+    if (isShown)
+        m_contentFade.start(m_view ? m_view->window() : nullptr);
+    else
+        m_contentFade.clear();
+    emit contentShownChanged();
 }
 
 void BaseMainCard::announceFooter()

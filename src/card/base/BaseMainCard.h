@@ -5,6 +5,7 @@
 #include "card/base/Opener.h"
 #include "card/base/Services.h"
 #include "globals/AppConfig.h"
+#include "platform/TimedFade.h"
 
 #include <QColor>
 
@@ -37,6 +38,8 @@ class BaseMainCard : public Opener
     Q_PROPERTY(qreal footerHeight READ footerHeight CONSTANT)
     Q_PROPERTY(qreal arrival MEMBER m_arrival NOTIFY moved)
     Q_PROPERTY(bool isContentShown READ isContentShown NOTIFY contentShownChanged)
+    /// How far the content has faded in, from 0 to 1.
+    Q_PROPERTY(qreal contentFade READ contentFade NOTIFY contentFadeChanged)
     Q_PROPERTY(bool isSearching READ isSearching NOTIFY searchingChanged)
 
 public:
@@ -74,6 +77,7 @@ public:
 
     bool isTopCard() const;
     bool isContentShown() const { return m_isContentShown; }
+    qreal contentFade() const { return m_contentFade.value(); }
     /// In search mode a search field has taken the place of the header and the footer.
     bool isSearching() const { return m_isSearching; }
     void setSearching(bool isSearching);
@@ -110,6 +114,7 @@ signals:
     void showFooter();
     void pageTitleChanged();
     void contentShownChanged();
+    void contentFadeChanged();
     void searchingChanged();
 
 protected:
@@ -149,6 +154,7 @@ private:
     bool m_hidesFooter = false;
     QPointer<QQuickItem> m_view;
     FrameHold m_frameHold;
+    TimedFade m_contentFade{std::chrono::milliseconds(250)};
 };
 
 /// Cuts \a title to about what \a availableWidth can show.

@@ -19,7 +19,7 @@ FocusScope {
 
     readonly property bool rises: baseCard.cardType === BaseMainCard.Pop
     readonly property bool hasRightButton: rises || baseCard.cardType === BaseMainCard.SubFeat
-    property real fade: baseCard.isContentShown ? 1 : 0
+    readonly property real fade: baseCard.contentFade
     property real restingY: header.height
 
     x: rises ? 0 : Math.round((1 - baseCard.arrival) * width)
@@ -97,11 +97,6 @@ FocusScope {
         visible: frame.hasRightButton
         styleName: frame.rises ? "closeButton" : "addVeltoButton"
         onClicked: frame.baseCard.closeButtonTriggeredHandler()
-    }
-
-    Behavior on fade {
-        id: fading
-        NumberAnimation { duration: fading.targetValue > 0 ? 250 : 0 }
     }
 
     states: State {

@@ -8,7 +8,7 @@
 
 namespace {
 
-TimedFade::Clock& setClock()
+TimedFade::Clock& installedClock()
 {
     static TimedFade::Clock clock;
     return clock;
@@ -21,7 +21,7 @@ qint64 nowMs()
         timer.start();
         return timer;
     }();
-    return setClock() ? setClock()() : steady.elapsed();
+    return installedClock() ? installedClock()() : steady.elapsed();
 }
 
 /// Calls back at every tick of Qt's animations for as long as it runs.
@@ -52,7 +52,7 @@ TimedFade::~TimedFade() = default;
 
 void TimedFade::setClock(Clock milliseconds)
 {
-    ::setClock() = std::move(milliseconds);
+    installedClock() = std::move(milliseconds);
 }
 
 void TimedFade::start(QQuickWindow* window)

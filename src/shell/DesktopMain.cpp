@@ -3,6 +3,7 @@
 #include "globals/AppConfig.h"
 #include "platform/Runtime.h"
 #include "platform/desktop/DesktopPlatform.h"
+#include "platform/desktop/FontConfiguration.h"
 #include "platform/desktop/QuitOnSignals.h"
 #include "shell/ZELMobileApp_TOLV16.h"
 
@@ -60,6 +61,7 @@ int runOnDesktop(int argc, char* argv[], const std::function<void(QQuickWindow&)
         return endWith(*exit);
     const auto& options = std::get<DesktopOptions>(commandLine);
 
+    readFontConfigurationAhead();
     const QGuiApplication application(argc, argv);
     quitOnSignals();
     QQmlEngine engine;

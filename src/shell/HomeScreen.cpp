@@ -4,6 +4,7 @@
 #include "platform/Views.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 HomeScreen::HomeScreen(const Rows& deckRows, Services& services, QQmlEngine& engine, QQuickItem& stage)
     : m_deck(deckRows, services, engine)
@@ -12,7 +13,17 @@ HomeScreen::HomeScreen(const Rows& deckRows, Services& services, QQmlEngine& eng
     m_view =
         createView(engine, viewNameOf(*this), stage,
                    {{"home", QVariant::fromValue(this)}, {"stack", QVariant::fromValue(&services.stack)}});
-    m_deck.showCurrentCard();
+
+    // The home screen's first frame uploads the card's background while the splash that it covers is still
+    // held; the first card's rows and pictures come in the next, so that the two do not add up to the start's
+    // peak of memory. The next frame cannot begin before that one is drawn anyway.
+    const QQuickWindow* window = m_view->window();
+    const auto showFirstCard = [this] { m_deck.showCurrentCard(); };
+    if (window && window->isExposed())
+        connect(window, &QQuickWindow::afterSynchronizing, this, showFirstCard,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    else
+        showFirstCard();
 }
 
 HomeScreen::~HomeScreen() = default;

@@ -6,6 +6,7 @@
 #include "theme/Faces.h"
 #include "theme/SafeHtml.h"
 
+#include <QGuiApplication>
 #include <QQmlEngine>
 
 namespace {
@@ -48,6 +49,8 @@ void ZELMobileTheme::install(QQmlEngine& engine)
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     engine.setProperty(ThemeProperty, QVariant::fromValue(this));
     engine.addImageProvider(AssetImageProvider::Id, new AssetImageProvider(m_assets));
+    // A text that names no face of its own gets the guide's, rather than having the device's default loaded.
+    QGuiApplication::setFont(faceFont(Face::Regular, qRound(26 * m_scale)));
 }
 
 ZELMobileTheme* ZELMobileTheme::create(QQmlEngine* engine, QJSEngine*)

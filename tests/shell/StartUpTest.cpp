@@ -7,6 +7,9 @@
 
 #include <QDirIterator>
 #include <QJsonObject>
+#include <QQuickWindow>
+
+#include <atomic>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -110,6 +113,26 @@ TEST_F(StartUp, OnTheFirstStartEachMenuPictureCrossesTheNetworkOnce)
     waitForQuiet();
     EXPECT_THAT(server.requestedPaths().filter(images).replaceInStrings(images, ""),
                 testing::UnorderedElementsAreArray(serverOnly));
+}
+
+TEST_F(StartUp, TheFirstCardsRowsComeInTheFrameAfterTheHomeScreensFirst)
+{
+    // Read while the UI thread waits for the scene to be taken over.
+    std::atomic<int> homeFrames = 0;
+    std::atomic<bool> wasShownAtFirst = false;
+    const QMetaObject::Connection watch = QObject::connect(
+        &screen.window(), &QQuickWindow::afterSynchronizing, &screen.window(),
+        [&] {
+            if (HomeScreen* home = root().home(); home && homeFrames++ == 0)
+                wasShownAtFirst = home->deck()->currentCard()->isContentShown();
+        },
+        Qt::DirectConnection);
+
+    start();
+    QObject::disconnect(watch);
+    EXPECT_GT(homeFrames, 1);
+    EXPECT_FALSE(wasShownAtFirst);
+    EXPECT_TRUE(root().home()->deck()->currentCard()->isContentShown());
 }
 
 TEST_F(StartUp, WaitsForAPortraitStageAndScalesByDensity)

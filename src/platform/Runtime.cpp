@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QQuickWindow>
+#include <QThreadPool>
+
+#include <atomic>
 
 #include <unistd.h>
 
@@ -46,4 +49,19 @@ void prepareRuntime()
     // The other media backend has no H.264 decoder unless further packages are installed.
     if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    // By itself the allocator gives back only the top of a pool, beyond the trimming threshold: most of what
+    // a closed card freed would stay resident.
+    static std::atomic_flag isUnderWay;
+    if (isUnderWay.test_and_set())
+        return;
+    QThreadPool::globalInstance()->start([] {
+        malloc_trim(0);
+        isUnderWay.clear();
+    });
+#endif
 }

@@ -1,6 +1,7 @@
 #include "card/base/CardStack.h"
 
 #include "card/base/BaseMainCard.h"
+#include "platform/Runtime.h"
 #include "platform/Views.h"
 
 #include <QQuickItem>
@@ -68,6 +69,7 @@ void CardStack::dispose(const BaseMainCard* card)
     setOpenerCovered(*entry, false);
     m_entries.remove_if([entry](const Entry& other) { return &other == entry; });
     update();
+    releaseFreedMemory();
 }
 
 bool CardStack::handleBackKey()

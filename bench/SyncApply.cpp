@@ -10,6 +10,7 @@
 #include "server/DemoServer.h"
 #include "support/FakePlatform.h"
 #include "support/Testing.h"
+#include "sync/CallsInFlight.h"
 #include "sync/ChangeBatch.h"
 #include "sync/SyncProcess.h"
 
@@ -67,7 +68,8 @@ double timeGuide(const DemoServer& server, QQuickWindow& window, double& longest
     DBModel model(fakes.platform, state);
     require(waitFor([&] { return model.isReady(); }), "The large show did not open");
     RemotingQueue remoting(fakes.platform, state);
-    SyncProcess sync(model, remoting, "bench");
+    const CallsInFlight noneInFlight;
+    SyncProcess sync(model, remoting, "bench", noneInFlight);
 
     QEventLoop loop;
     QElapsedTimer sinceDecoded;

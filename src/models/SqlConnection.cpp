@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <SQLiteCpp/Database.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -57,6 +59,17 @@ bool isSound(const QString& path, const SqlConnection::Check& check)
     }
 }
 
+/// Why nothing can be written to the database at \a path, or an empty text. SQLite opens a read-only file for
+/// reading alone, and a folder that takes no new files fails only the first write, which needs a journal
+/// there.
+QString unwritable(const QString& path, SQLite::Database& database)
+{
+    if (sqlite3_db_readonly(database.getHandle(), "main") == 1)
+        return "the file is read-only";
+    QTemporaryFile probe(QFileInfo(path).dir().filePath(".write-check-XXXXXX"));
+    return probe.open() ? QString() : probe.errorString();
+}
+
 } // namespace
 
 SqlConnection::SqlConnection()
@@ -95,11 +108,17 @@ Request<QString> SqlConnection::open(const QString& path, const QString& origina
             // Only this thread ever uses the connection, so SQLite need not lock it for every value read.
             m_database = std::make_unique<SQLite::Database>(
                 path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, BusyTimeoutMs);
-            return {};
         } catch (const SQLite::Exception& error) {
             qCWarning(lcSql) << "Cannot open" << path << error.what();
             return "The show data on this device could not be opened.";
         }
+        // Every write of the visitor's would be lost, so the guide does not go on.
+        if (const QString reason = unwritable(path, *m_database); !reason.isEmpty()) {
+            qCWarning(lcSql) << "Cannot write to" << path << reason;
+            m_database.reset();
+            return "This device does not let the guide save its data (" + reason + ").";
+        }
+        return {};
     });
 }
 

@@ -28,8 +28,9 @@ public:
     using Check = std::function<void(SQLite::Database&)>;
 
     /// Opens the file \a path, after copying \a original there if one is given. The copy takes that place
-    /// only once SQLite finds it whole and \a check passes on it; otherwise \a path stays as it was. Answers
-    /// with what went wrong, in words for the visitor, or with an empty text.
+    /// only once SQLite finds it whole and \a check passes on it; otherwise \a path stays as it was. A file
+    /// that cannot be written, or that lies in a folder that takes no files, is not kept open. Answers with
+    /// what went wrong, in words for the visitor, or with an empty text.
     Request<QString> open(const QString& path, const QString& original = {}, Check check = {});
 
     /// Runs \a job with the database on the connection's thread and answers with what it returns: with

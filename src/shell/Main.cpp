@@ -31,9 +31,9 @@ Q_LOGGING_CATEGORY(lcMain, "guide.main", QtWarningMsg)
 struct Main::Running
 {
     explicit Running(Main& main)
-        : sync(*main.m_model, *main.m_remote, main.m_state.myDeviceID)
+        : sync(*main.m_model, *main.m_remote, main.m_state.myDeviceID, callsInFlight)
         , log(*main.m_model, *main.m_remote, main.m_state)
-        , planner(*main.m_model, *main.m_remote, main.m_state)
+        , planner(*main.m_model, *main.m_remote, main.m_state, callsInFlight)
         , services{main.m_platform, main.m_state,   main.m_assets, main.m_pictureStore,
                    *main.m_model,   *main.m_remote, planner,       stack,
                    routes}
@@ -51,6 +51,7 @@ struct Main::Running
         Utility::setLogProcess(nullptr);
     }
 
+    CallsInFlight callsInFlight;
     SyncProcess sync;
     LogProcess log;
     PlannerWrites planner;

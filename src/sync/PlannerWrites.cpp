@@ -11,11 +11,15 @@ namespace {
 
 using Kind = PlannerChange::Kind;
 
-bool holdsEntryOf(const Rows& storedCalls, const PlannerChange& change)
+/// Whether a call stored before \a stored changes the same entry as \a change, and so is still to be
+/// replayed ahead of it.
+bool waitsAhead(SQLite::Database& database, const PlannerChange& change, const StoredCall& stored)
 {
-    return std::ranges::any_of(storedCalls, [&change](const Row& call) {
-        const auto stored = PlannerChange::fromStored(call);
-        return stored && stored->sharesEntryWith(change);
+    const Rows older = runSql(database, "SELECT * FROM RemotingQueue WHERE DateInserted < @DateInserted",
+                              {{"@DateInserted", stored.dateInserted}});
+    return std::ranges::any_of(older, [&change](const Row& call) {
+        const auto waiting = PlannerChange::fromStored(call);
+        return waiting && waiting->sharesEntryWith(change);
     });
 }
 
@@ -30,19 +34,22 @@ QString timeOfStoring(SQLite::Database& database, const QString& now)
 
 } // namespace
 
-PlannerWrites::PlannerWrites(DBModel& model, RemotingQueue& remote, const AppState& state)
+PlannerWrites::PlannerWrites(DBModel& model, RemotingQueue& remote, const AppState& state,
+                             CallsInFlight& inFlight)
     : m_model(model)
     , m_remote(remote)
     , m_state(state)
+    , m_inFlight(inFlight)
 {
     remote.addEventListener(RemotingEvent::SQLiteDeviceDataPush, this,
                             [this](const RemotingEvent&) { rewriteUnheardChanges(); });
 }
 
+/// The answers still to come will not be heard, so the calls they were for are the replay's again.
 PlannerWrites::~PlannerWrites()
 {
-    for (const PlannerChange& change : m_changes.sliced(m_answered))
-        settle(change, Outcome::Failed);
+    for (const StoredCall& call : std::as_const(m_sent))
+        m_inFlight.remove(call);
 }
 
 void PlannerWrites::setExhibitorSaved(const QString& exhID, bool isSaved)
@@ -68,42 +75,69 @@ void PlannerWrites::markVisited(const QString& exhID, bool isVisited)
 void PlannerWrites::write(Kind kind, const QString& itemID, const QString& value)
 {
     const PlannerChange change{kind, m_state.myRegID, itemID, value};
-    m_changes.append(change);
+    // Stored ahead of the local write, so that whatever a kill leaves of the change is sent at a later start.
+    // The database answers in order, so the calls leave in the order of the changes.
+    store(change).then(this,
+                       [this, change](const std::optional<StoredCall>& stored) { send(change, stored); });
     change.applyTo(m_model);
-    change.sendTo(m_remote).then(this, [this, change](const RemotingEvent& reply) {
-        ++m_answered;
-        settle(change, change.isAcceptedBy(reply) ? Outcome::Accepted : Outcome::Failed);
-    });
 }
 
-/// Stores \a change if the server has to hear it again. Looking and storing are one job, so that the stored
-/// calls change in the very order in which the server answered.
-void PlannerWrites::settle(const PlannerChange& change, Outcome outcome)
+Request<std::optional<StoredCall>> PlannerWrites::store(const PlannerChange& change)
 {
-    m_model.sqlConn.run([change, outcome, parameters = change.functionParameters(m_remote),
-                         command = m_model.commandText("RemotingQueueAdd"),
-                         now = Utility::getNowDateStr()](SQLite::Database& database) {
-        if (outcome == Outcome::Accepted
-            && !holdsEntryOf(runSql(database, "SELECT * FROM RemotingQueue"), change))
-            return Rows();
-        return runSql(database, command,
-                      {{"@FunctionCall", QString(change.functionCall())},
-                       {"@FunctionParameters", parameters},
-                       {"@DateInserted", timeOfStoring(database, now)}});
+    return m_model.sqlConn.run(
+        [call = StoredCall{change.functionCall(), change.functionParameters(m_remote), {}},
+         command = m_model.commandText("RemotingQueueAdd"),
+         now = Utility::getNowDateStr()](SQLite::Database& database) mutable {
+            call.dateInserted = timeOfStoring(database, now);
+            runSql(database, command,
+                   {{"@FunctionCall", call.functionCall},
+                    {"@FunctionParameters", call.functionParameters},
+                    {"@DateInserted", call.dateInserted}});
+            return call;
+        });
+}
+
+/// A change that could not be stored is sent all the same: the server may still take it.
+void PlannerWrites::send(const PlannerChange& change, const std::optional<StoredCall>& stored)
+{
+    if (stored) {
+        m_inFlight.add(*stored);
+        m_sent.append(*stored);
+    }
+    change.sendTo(m_remote).then(this, [this, change, stored](const RemotingEvent& reply) {
+        if (!stored)
+            return;
+        m_inFlight.remove(*stored);
+        m_sent.removeOne(*stored);
+        if (change.isAcceptedBy(reply))
+            forgetAccepted(change, *stored);
     });
 }
 
-/// By the time the stored calls have been read the download is in the model's queue, so these writes follow
-/// it.
+/// Looking and deleting are one job, so that the stored calls change in the very order in which the server
+/// answered.
+void PlannerWrites::forgetAccepted(const PlannerChange& change, const StoredCall& stored)
+{
+    m_model.sqlConn.run(
+        [change, stored, command = m_model.commandText("RemotingQueueDelete")](SQLite::Database& database) {
+            if (waitsAhead(database, change, stored))
+                return Rows();
+            return runSql(database, command,
+                          {{"@FunctionCall", stored.functionCall},
+                           {"@FunctionParameters", stored.functionParameters},
+                           {"@DateInserted", stored.dateInserted}});
+        });
+}
+
+/// The calls that are stored now, the unanswered among them, are those that the download may not hold. By
+/// the time they have been read the download is in the model's queue, so these writes follow it.
 void PlannerWrites::rewriteUnheardChanges()
 {
-    m_model.getRemotingQueue().then(this, [this, heard = m_answered](const Rows& newestFirst) {
+    m_model.getRemotingQueue().then(this, [this](const Rows& newestFirst) {
         for (auto call = newestFirst.rbegin(); call != newestFirst.rend(); ++call) {
             const auto change = PlannerChange::fromStored(*call);
             if (change && change->regID == m_state.myRegID)
                 change->applyTo(m_model);
         }
-        for (const PlannerChange& change : m_changes.sliced(heard))
-            change.applyTo(m_model);
     });
 }

@@ -1,24 +1,27 @@
 #pragma once
 
+#include "sync/CallsInFlight.h"
 #include "sync/PlannerChange.h"
 
-#include <QList>
 #include <QObject>
+
+#include <optional>
 
 struct AppState;
 
-/// Writes the signed-in visitor's planner changes at once, sends them, and stores those that fail for replay.
+/// Writes the signed-in visitor's planner changes at once, and sends them to the server.
 ///
-/// The last change to an entry wins. A replay would undo a newer change that the server has accepted, so that
-/// change is stored behind the calls that wait. A download would undo the changes that the server had not
-/// heard of when it answered, so those are written again after it.
+/// A change is stored for replay before it is sent, and let go of once the server has accepted it, so that
+/// the guide may end at any moment without losing one. The last change to an entry wins: a replay would undo
+/// a newer change that the server has accepted, so such a change stays stored behind the calls that wait. A
+/// download would undo the changes that the server had not heard of when it answered, so those are written
+/// again after it.
 class PlannerWrites : public QObject
 {
     Q_OBJECT
 
 public:
-    PlannerWrites(DBModel& model, RemotingQueue& remote, const AppState& state);
-    /// Stores the changes that are still unanswered.
+    PlannerWrites(DBModel& model, RemotingQueue& remote, const AppState& state, CallsInFlight& inFlight);
     ~PlannerWrites() override;
 
     /// Removing an exhibitor drops its note and its visited mark.
@@ -30,16 +33,16 @@ public:
     void markVisited(const QString& exhID, bool isVisited);
 
 private:
-    enum class Outcome { Accepted, Failed };
-
     void write(PlannerChange::Kind kind, const QString& itemID, const QString& value = {});
-    void settle(const PlannerChange& change, Outcome outcome);
+    Request<std::optional<StoredCall>> store(const PlannerChange& change);
+    void send(const PlannerChange& change, const std::optional<StoredCall>& stored);
+    void forgetAccepted(const PlannerChange& change, const StoredCall& stored);
     void rewriteUnheardChanges();
 
     DBModel& m_model;
     RemotingQueue& m_remote;
     const AppState& m_state;
-    /// The changes since the app started. The server answers them in this order.
-    QList<PlannerChange> m_changes;
-    qsizetype m_answered = 0;
+    CallsInFlight& m_inFlight;
+    /// Those of m_inFlight that this object sent, so that it can hand them back to the replay when it goes.
+    QList<StoredCall> m_sent;
 };

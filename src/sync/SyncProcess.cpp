@@ -4,6 +4,7 @@
 #include "globals/Utility.h"
 #include "models/DBModel.h"
 #include "remote/RemotingQueue.h"
+#include "sync/CallsInFlight.h"
 #include "sync/ChangeBatch.h"
 #include "sync/PlannerChange.h"
 
@@ -40,10 +41,12 @@ struct SyncProcess::Run : QObject
     QTimer lookTimer;
 };
 
-SyncProcess::SyncProcess(DBModel& model, RemotingQueue& remote, QString deviceID)
+SyncProcess::SyncProcess(DBModel& model, RemotingQueue& remote, QString deviceID,
+                         const CallsInFlight& inFlight)
     : m_model(model)
     , m_remote(remote)
     , m_deviceID(std::move(deviceID))
+    , m_inFlight(inFlight)
 {}
 
 SyncProcess::~SyncProcess() = default;
@@ -82,11 +85,14 @@ void SyncProcess::start(const QString& regID)
     });
 }
 
-/// Read again after each round, since a change made meanwhile may have been stored behind a replayed call.
+/// Read again after each round, since a change made meanwhile may have been stored behind a replayed call,
+/// and a call that was on its way may have failed since.
 void SyncProcess::readStoredCalls()
 {
     m_model.getRemotingQueue().then(m_run.get(), [this](Rows newestFirst) {
-        newestFirst.removeIf([this](const Row& call) { return m_run->storedCalls.contains(call); });
+        newestFirst.removeIf([this](const Row& call) {
+            return m_run->storedCalls.contains(call) || m_inFlight.contains(call);
+        });
         std::ranges::reverse_copy(newestFirst, std::back_inserter(m_run->storedCalls));
         if (newestFirst.isEmpty())
             download();

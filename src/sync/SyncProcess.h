@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class CallsInFlight;
 class DBModel;
 class RemotingQueue;
 struct RemotingEvent;
@@ -18,7 +19,8 @@ class SyncProcess : public QObject
     Q_OBJECT
 
 public:
-    SyncProcess(DBModel& model, RemotingQueue& remote, QString deviceID);
+    /// The calls \a inFlight are answered where they were sent, and are not replayed while they are.
+    SyncProcess(DBModel& model, RemotingQueue& remote, QString deviceID, const CallsInFlight& inFlight);
     ~SyncProcess() override;
 
     /// Starts a run for the visitor \a regID, or for nobody. Within ten minutes of the last run it only
@@ -63,6 +65,7 @@ private:
     DBModel& m_model;
     RemotingQueue& m_remote;
     const QString m_deviceID;
+    const CallsInFlight& m_inFlight;
     /// The run under way. It owns the handlers of its steps, so its end silences what is still outstanding.
     std::unique_ptr<Run> m_run;
     /// The visitor who signed in during the run.

@@ -4,9 +4,12 @@
 #include "support/TestDatabase.h"
 #include "support/Testing.h"
 
+#include <QProcess>
 #include <QSemaphore>
 
 #include <SQLiteCpp/Database.h>
+
+#include <unistd.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -19,6 +22,35 @@ QByteArray contentOf(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+/// Keeps a file or a folder from being written while it lasts, for root too where the file system can.
+class Unwritable
+{
+public:
+    explicit Unwritable(QString path)
+        : m_path(std::move(path))
+    {
+        if (geteuid() == 0)
+            m_isInForce = QProcess::execute("chattr", {"+i", m_path}) == 0;
+        else
+            m_isInForce = QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    ~Unwritable()
+    {
+        if (geteuid() == 0)
+            QProcess::execute("chattr", {"-i", m_path});
+        else
+            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    Unwritable(const Unwritable&) = delete;
+    Unwritable& operator=(const Unwritable&) = delete;
+
+    bool isInForce() const { return m_isInForce; }
+
+private:
+    QString m_path;
+    bool m_isInForce = false;
+};
 
 /// The starts of the guide on one device.
 struct DBModelStart : testing::Test
@@ -142,6 +174,23 @@ TEST_F(DBModelStart, ADamagedDatabaseIsReportedAndLeftUntouched)
     EXPECT_THAT(start().toStdString(), HasSubstr("could not be read"));
     EXPECT_FALSE(model->isReady());
     EXPECT_EQ(contentOf(stored), damaged);
+}
+
+TEST_F(DBModelStart, StorageThatCannotBeWrittenIsReportedBeforeAnyWriteIsLost)
+{
+    ASSERT_EQ(start(), "");
+    model.reset();
+    const QString folder = fakes.files.storage().path();
+    for (const QString& target : {stored, folder}) {
+        SCOPED_TRACE(target.toStdString());
+        const Unwritable unwritable(target);
+        if (!unwritable.isInForce())
+            GTEST_SKIP() << "Nothing here makes a file unwritable for this user";
+        EXPECT_THAT(start().toStdString(), HasSubstr("does not let the guide save its data"));
+        EXPECT_FALSE(model->isReady());
+    }
+    EXPECT_EQ(start(), "");
+    EXPECT_THAT(storedFiles(), ElementsAre(AppConfig::stagingDatabase));
 }
 
 TEST(DBModel, AnswersEachRequestOnceAndInOrderAlsoWhenItFails)

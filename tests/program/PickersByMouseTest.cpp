@@ -31,15 +31,6 @@ void PrintTo(const WayToALetter& way, std::ostream* out)
 
 struct PickersByMouse : Program, testing::WithParamInterface<WayToALetter>
 {
-    void startOn(QSize screen, int dpi, QPoint notice)
-    {
-        stage = screen;
-        startGuide({"--screen", QString("%1x%2").arg(screen.width()).arg(screen.height()), "--dpi",
-                    QString::number(dpi), "--server", startServer()});
-        ASSERT_TRUE(waitFor([&] { return view().pixelColor(notice) == Qt::white; }));
-        settle();
-    }
-
     QByteArray analytics() const
     {
         QFile hits(folder.filePath("storage/desktop/analytics.jsonl"));
@@ -54,7 +45,7 @@ using PickerOnTheDesktop = PickersByMouse;
 TEST_P(PickerOnTheDesktop, APlainClickPicksALetterOnAFreshStart)
 {
     const WayToALetter& way = GetParam();
-    ASSERT_NO_FATAL_FAILURE(startOn(way.screen, way.dpi, way.notice));
+    ASSERT_NO_FATAL_FAILURE(startOn(way.screen, way.dpi, way.notice, startServer()));
     for (const QPoint point :
          {way.dismiss, way.skip, way.getStarted, way.findExhibitors, way.aToZ, way.picker})
         ASSERT_NO_FATAL_FAILURE(click(point));
@@ -92,15 +83,8 @@ INSTANTIATE_TEST_SUITE_P(On, PickerOnTheDesktop, testing::Values(Phone, Tablet),
 
 TEST_F(PickersByMouse, APersonalEventIsPlannedWithTheMouse)
 {
-    ASSERT_NO_FATAL_FAILURE(startOn({640, 1136}, 326, {100, 652}));
-    ASSERT_NO_FATAL_FAILURE(click({320, 652}));
-    ASSERT_NO_FATAL_FAILURE(click({500, 376}));
-    input("type " + DemoAccount::Email);
-    ASSERT_NO_FATAL_FAILURE(click({500, 460}));
-    input("type " + DemoAccount::Password);
-    ASSERT_NO_FATAL_FAILURE(click({320, 560}));
-    ASSERT_TRUE(waitFor([this] { return !stored("SELECT ExhID FROM MyExhibitors").isEmpty(); }));
-    settle();
+    ASSERT_NO_FATAL_FAILURE(startOn({640, 1136}, 326, {100, 652}, startServer()));
+    ASSERT_NO_FATAL_FAILURE(signInOnAPhone());
 
     // Get Started, the side menu, the planner, its calendar, and the form.
     for (const QPoint point : {QPoint(320, 568), {44, 44}, {150, 394}, {480, 132}, {320, 266}})

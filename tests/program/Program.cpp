@@ -1,6 +1,7 @@
 #include "program/Program.h"
 
 #include "globals/AppConfig.h"
+#include "server/DemoAccount.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -37,23 +38,57 @@ void Program::startGuide(const QStringList& options)
                 QStringList{"--storage", folder.filePath("storage")} + options);
 }
 
+void Program::startOn(QSize screen, int dpi, QPoint notice, const QString& server)
+{
+    stage = screen;
+    startGuide({"--screen", QString("%1x%2").arg(screen.width()).arg(screen.height()), "--dpi",
+                QString::number(dpi), "--server", server});
+    ASSERT_TRUE(waitFor([&] { return view().pixelColor(notice) == Qt::white; }));
+    settle();
+}
+
+void Program::signInOnAPhone()
+{
+    ASSERT_NO_FATAL_FAILURE(click({320, 652}));
+    ASSERT_NO_FATAL_FAILURE(click({500, 376}));
+    input("type " + DemoAccount::Email);
+    ASSERT_NO_FATAL_FAILURE(click({500, 460}));
+    input("type " + DemoAccount::Password);
+    ASSERT_NO_FATAL_FAILURE(click({320, 560}));
+    ASSERT_TRUE(waitFor([this] { return !stored("SELECT ExhID FROM MyExhibitors").isEmpty(); }));
+    settle();
+}
+
 int Program::exitStatus()
 {
     const bool hasEnded = waitFor([this] { return guide.state() == QProcess::NotRunning; });
     return hasEnded && guide.exitStatus() == QProcess::NormalExit ? guide.exitCode() : -1;
 }
 
-QStringList Program::stored(const QString& query) const
+namespace {
+
+QStringList firstColumn(const QString& path, const QString& query)
 {
-    const QString path = folder.filePath("storage/" + AppConfig::stagingDatabase);
     if (!QFile::exists(path))
         return {};
-    SQLite::Database show(path.toStdString(), SQLite::OPEN_READONLY, 5000);
-    SQLite::Statement statement(show, query.toStdString());
+    SQLite::Database database(path.toStdString(), SQLite::OPEN_READONLY, 5000);
+    SQLite::Statement statement(database, query.toStdString());
     QStringList found;
     while (statement.executeStep())
         found.append(QString::fromStdString(statement.getColumn(0).getString()));
     return found;
+}
+
+} // namespace
+
+QStringList Program::stored(const QString& query) const
+{
+    return firstColumn(folder.filePath("storage/" + AppConfig::stagingDatabase), query);
+}
+
+QStringList Program::storedOnServer(const QString& query) const
+{
+    return firstColumn(folder.filePath("server/server.db"), query);
 }
 
 void Program::input(const QString& commands)

@@ -16,11 +16,18 @@ struct Program : testing::Test
     /// The server's address.
     QString startServer();
     void startGuide(const QStringList& options);
+    /// Starts the guide on a screen of that size and density, against \a server, and waits for the staging
+    /// server's notice, which stands white at \a notice.
+    void startOn(QSize screen, int dpi, QPoint notice, const QString& server);
+    /// Dismisses the notice on a phone and signs the demo account in, then waits for its planner.
+    void signInOnAPhone();
     /// The exit status, or -1 for a crash or a program that does not end.
     int exitStatus();
 
     /// The first column of what \a query finds in the guide's copy of the show database.
     QStringList stored(const QString& query) const;
+    /// The same of the server's state.
+    QStringList storedOnServer(const QString& query) const;
 
     static void input(const QString& commands);
     static QColor colourAt(int x, int y);

@@ -35,8 +35,9 @@ protected:
 
     DemoServer server;
     RemotingQueue remoting{fakes.platform, stateFor(server)};
-    SyncProcess sync{model, remoting, state.myDeviceID};
-    std::optional<PlannerWrites> planner{std::in_place, model, remoting, state};
+    CallsInFlight callsInFlight;
+    SyncProcess sync{model, remoting, state.myDeviceID, callsInFlight};
+    std::optional<PlannerWrites> planner{std::in_place, model, remoting, state, callsInFlight};
     QStringList events;
 
 private:

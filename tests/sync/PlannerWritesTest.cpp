@@ -96,6 +96,30 @@ TEST_F(PlannerWritesTest, EachChangeIsJudgedByItsOwnReply)
                                            "RemoveExhibitorFromVelto tolv16|ZEL_tolv16|77|1003"));
 }
 
+TEST_F(PlannerWritesTest, AChangeIsStoredBeforeItIsSentAndARunLeavesItToItsAnswer)
+{
+    stallAt(Add, [this] { planner->setExhibitorSaved("1001", true); });
+    EXPECT_THAT(storedCalls(), ElementsAre("AddExhibitorToVelto tolv16|ZEL_tolv16|77|1001"));
+
+    startSync();
+    ASSERT_TRUE(waitFor([this] { return events.contains("Downloading Updates..."); }));
+    server.release();
+    expectBothPlanners({"1001"});
+    EXPECT_EQ(server.calls(Add).size(), 1);
+}
+
+TEST_F(PlannerWritesTest, AChangeWhoseAnswerNeverCameIsSentAgainByTheNextRun)
+{
+    stallAt(Add, [this] { planner->setExhibitorSaved("1001", true); });
+    // As when the guide is ended: nobody is left to hear the answer.
+    planner.emplace(model, remoting, state, callsInFlight);
+    server.release();
+    settle();
+
+    synchronise();
+    expectBothPlanners({"1001"});
+}
+
 TEST_F(PlannerWritesTest, ChangesUnansweredAtTheEndAreStored)
 {
     planner->setSessionSaved("5", true);

@@ -126,15 +126,19 @@ TEST_F(Desktop, PushSetsAsideWhatIsNoNotificationAndReadsItNoMore)
         QFile file(inbox.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
     }
-    ASSERT_TRUE(waitFor([&] { return rejected.entryList(QDir::Files).size() == 3; }));
+    ASSERT_TRUE(waitFor([&] { return rejected.entryList(QDir::Files).size() == 2; }));
     EXPECT_THAT(inbox.entryList(QDir::Files), testing::IsEmpty());
+    EXPECT_THAT(rejected.entryList(QDir::Files), ElementsAre("list.json", "words.json"));
     EXPECT_EQ(stored("rejected/words.json"), "Doors open at nine");
+    // A notification need have no title and no message.
+    ASSERT_EQ(whileRunning.size(), 1);
+    EXPECT_EQ(whileRunning[0][0].toJsonValue()["html"].toString(), "<p>No title</p>");
 
     QFile file(inbox.filePath("news.json"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(R"({"extras": {"alert": "Doors open"}})") > 0);
     file.close();
-    ASSERT_TRUE(waitFor([&] { return whileRunning.size() == 1; }));
-    EXPECT_EQ(whileRunning[0][0].toJsonValue()["extras"]["alert"].toString(), "Doors open");
+    ASSERT_TRUE(waitFor([&] { return whileRunning.size() == 2; }));
+    EXPECT_EQ(whileRunning[1][0].toJsonValue()["extras"]["alert"].toString(), "Doors open");
 }
 
 TEST_F(Desktop, PushDeliversAtLaunchAndFromTheInboxAndKeepsItsTags)

@@ -19,10 +19,10 @@ QJsonDocument readJson(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()) : QJsonDocument();
 }
 
-/// What a push service delivers: an object whose "extras" hold the title and the message.
+/// What a push service delivers: an object, whose "extras", if it has them, hold the title and the message.
 bool isNotification(const QJsonDocument& document)
 {
-    return document.object().value(u"extras").isObject();
+    return document.isObject();
 }
 
 } // namespace
@@ -70,7 +70,7 @@ void DesktopPush::readInbox()
             if (QFile::remove(file.filePath()))
                 emit foregroundNotification(payload.object());
         } else if (!payload.isNull()) {
-            setAside(file, "it is not an object with \"extras\"");
+            setAside(file, "it is not a JSON object");
         } else if (const qint64 restedMs = file.lastModified().msecsTo(QDateTime::currentDateTime());
                    restedMs >= WrittenMs) {
             setAside(file, "it is not JSON");

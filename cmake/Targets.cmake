@@ -43,10 +43,11 @@ function(guide_add_qml_module name)
     target_link_libraries(${target} INTERFACE ${target}plugin $<TARGET_OBJECTS:${target}plugin_init>)
 endfunction()
 
-# guide_add_test(<name> [SCREEN] SOURCES <files> [LINK <targets>]) makes build/tests/test-<name>.
-# A SCREEN test opens real windows, on a display of its own.
+# guide_add_test(<name> [SCREEN [OWN_SIZES]] SOURCES <files> [LINK <targets>]) makes build/tests/test-<name>.
+# A SCREEN test opens real windows, on a display of its own, and runs as <name> on a phone and as <name>-tablet on a
+# tablet, unless it gives its windows OWN_SIZES.
 function(guide_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "SCREEN" "" "SOURCES;LINK")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "SCREEN;OWN_SIZES" "" "SOURCES;LINK")
     set(target test-${name})
     add_executable(${target} ${arg_SOURCES})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
@@ -54,7 +55,12 @@ function(guide_add_test name)
     if(arg_SCREEN)
         target_link_libraries(${target} PRIVATE guide_screen_main ${arg_LINK})
         add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-display $<TARGET_FILE:${target}>)
-        set_tests_properties(${name} PROPERTIES LABELS screen)
+        set_tests_properties(${name} PROPERTIES LABELS screen ENVIRONMENT GUIDE_TEST_DEVICE=phone)
+        if(NOT arg_OWN_SIZES)
+            add_test(NAME ${name}-tablet COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-display $<TARGET_FILE:${target}>)
+            set_tests_properties(${name}-tablet PROPERTIES LABELS screen ENVIRONMENT GUIDE_TEST_DEVICE=tablet
+                                                           TIMEOUT 900)
+        endif()
     else()
         target_link_libraries(${target} PRIVATE guide_test_main ${arg_LINK})
         add_test(NAME ${name} COMMAND ${target})

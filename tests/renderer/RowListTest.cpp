@@ -114,12 +114,14 @@ TEST_F(RowList, GivesAPictureRowTheHeightOfItsPictureOnceThatIsLoaded)
 {
     show({{{"name", "Map"}, {"Image", "map.png"}, {"ImageSize", "1080x256"}}, {{"name", "Hours"}}},
          "DrillDownListItemRenderer");
-    EXPECT_EQ(screen.find("Map")->height(), 152);
+    // The size that the row gives until then is of a picture as wide as the list.
+    const qreal width = screen.window().width();
+    EXPECT_EQ(screen.find("Map")->height(), std::round(width * 256 / 1080));
 
     QImage picture(100, 50, QImage::Format_RGB32);
     picture.fill(Qt::red);
     screen.assets.addTexture("map", picture);
     screen.settle();
-    EXPECT_EQ(sceneRect(screen.find("Hours")), QRectF(0, 320, 640, 88));
+    EXPECT_EQ(sceneRect(screen.find("Hours")), QRectF(0, width / 2, width, 88));
     EXPECT_EQ(screen.grab().pixelColor(10, 10), Qt::red);
 }

@@ -26,9 +26,11 @@ struct CardDeck : GuideTest
     QString page() const { return deck().currentCard()->myPageID; }
     int indicated() const { return screen.find("pageIndicator")->property("currentIndex").toInt(); }
 
+    /// Across most of the deck's width.
     void swipeLeft()
     {
-        screen.swipe({560, 500}, {80, 500});
+        const qreal width = screen.window().width();
+        screen.swipe({width * 7 / 8, 500}, {width / 8, 500});
         screen.advance(2000);
     }
 
@@ -211,7 +213,8 @@ TEST_F(GuideTest, ASearchHoldsTheDeckAndThePlannersLinksFallBackToTheKeywordSear
 
     screen.tap("searchField");
     EXPECT_TRUE(screen.lacks("footBand"));
-    screen.swipe({560, 30}, {80, 30});
+    const qreal width = screen.window().width();
+    screen.swipe({width * 7 / 8, 30}, {width / 8, 30});
     screen.settle();
     EXPECT_EQ(topCard()->myPageID, "ExhSearchLand");
 

@@ -138,6 +138,8 @@ TEST_F(StartUp, TheFirstCardsRowsComeInTheFrameAfterTheHomeScreensFirst)
 TEST_F(StartUp, WaitsForAPortraitStageAndScalesByDensity)
 {
     arrange("UPDATE MobileConfig SET Measuretype = 'metric'");
+    // A phone of a high density, on any test device.
+    fakes.device.tablet = false;
     fakes.device.dpi = 480.9;
     fakes.stage.stageSize = {1136, 640};
     launch();

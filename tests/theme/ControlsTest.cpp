@@ -60,15 +60,16 @@ TEST(Header, CentresItsTitleBetweenItemsThatComeAndGo)
         rightItem: starred ? star : null
     })");
     QQuickItem* header = screen.find("header");
+    const qreal width = header->width();
     EXPECT_EQ(header->height(), 128);
-    EXPECT_EQ(sceneRect(screen.find("star")), QRectF(566, 54, 60, 60));
+    EXPECT_EQ(sceneRect(screen.find("star")), QRectF(width - 74, 54, 60, 60));
     const QQuickItem* title = screen.find("Halls");
-    EXPECT_NEAR(sceneRect(title).left() + title->property("contentWidth").toDouble() / 2, 320, 1);
+    EXPECT_NEAR(sceneRect(title).left() + title->property("contentWidth").toDouble() / 2, width / 2, 1);
 
-    header->setProperty("title", QString(80, 'W'));
+    header->setProperty("title", QString(200, 'W'));
     screen.settle();
     EXPECT_GT(sceneRect(title).left(), sceneRect(screen.find("Back")).right());
-    EXPECT_LT(sceneRect(title).left() + title->property("contentWidth").toDouble(), 566);
+    EXPECT_LT(sceneRect(title).left() + title->property("contentWidth").toDouble(), width - 74);
 
     header->setProperty("starred", false);
     EXPECT_TRUE(screen.lacks("star"));
@@ -118,7 +119,7 @@ TEST(ScrollContainer, ScrollsFromAButtonWithoutPressingIt)
         ScrollContainer {
             anchors.fill: parent
             Button { y: 800; width: parent.width; text: "Middle"; onClicked: ++sheet.taps }
-            Label { y: 1400; text: "End" }
+            Label { y: sheet.height + 260; text: "End" }
         })");
     screen.swipe({300, 830}, {300, 100});
     screen.settle();

@@ -33,9 +33,15 @@ TEST_F(FloorPlan, AHallOpensFittedAboveItsBannerAndLetsGoOfItsPictureOnBack)
         screen.tap("Garden Hall (B)");
         waitForPlan();
         ASSERT_TRUE(screen.shows("banner"));
+        // As wide as the screen, or, on a screen too wide for the plan, as high as the room above the banner
+        // and centred across.
         const QRectF sheet = sceneRect(screen.find("sheet"));
-        EXPECT_NEAR(sheet.width(), screen.window().width(), 0.5);
-        EXPECT_LE(sheet.bottom(), sceneRect(screen.find("banner")).top());
+        const qreal bannerTop = sceneRect(screen.find("banner")).top();
+        const qreal width = screen.window().width();
+        EXPECT_NEAR(sheet.left(), width - sheet.right(), 0.5);
+        EXPECT_TRUE(std::abs(sheet.width() - width) < 0.5 || std::abs(sheet.bottom() - bannerTop) < 0.5)
+            << sheet.width() << " wide, " << bannerTop - sheet.bottom() << " above the banner";
+        EXPECT_LE(sheet.bottom(), bannerTop + 0.5);
         EXPECT_FALSE(map().booth("1004"));
         EXPECT_TRUE(map().booth("1005"));
         EXPECT_FALSE(screen.find("Get Directions"));

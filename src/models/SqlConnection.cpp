@@ -1,5 +1,6 @@
 #include "models/SqlConnection.h"
 
+#include "models/CaseFoldedLike.h"
 #include "models/Sql.h"
 
 #include <QDir>
@@ -93,8 +94,10 @@ Request<QString> SqlConnection::open(const QString& path, const QString& origina
         }
         try {
             // Only this thread ever uses the connection, so SQLite need not lock it for every value read.
-            m_database = std::make_unique<SQLite::Database>(
+            auto database = std::make_unique<SQLite::Database>(
                 path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, BusyTimeoutMs);
+            addCaseFoldedLike(database->getHandle());
+            m_database = std::move(database);
             return {};
         } catch (const SQLite::Exception& error) {
             qCWarning(lcSql) << "Cannot open" << path << error.what();

@@ -1,5 +1,6 @@
 #include "models/SqlConnection.h"
 
+#include "models/CaseFoldedLike.h"
 #include "models/Sql.h"
 
 #include <QDir>
@@ -104,20 +105,22 @@ Request<QString> SqlConnection::open(const QString& path, const QString& origina
                 return "The show data could not be copied to this device (" + file.errorString() + ").";
             }
         }
+        std::unique_ptr<SQLite::Database> database;
         try {
             // Only this thread ever uses the connection, so SQLite need not lock it for every value read.
-            m_database = std::make_unique<SQLite::Database>(
+            database = std::make_unique<SQLite::Database>(
                 path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, BusyTimeoutMs);
+            addCaseFoldedLike(database->getHandle());
         } catch (const SQLite::Exception& error) {
             qCWarning(lcSql) << "Cannot open" << path << error.what();
             return "The show data on this device could not be opened.";
         }
         // Every write of the visitor's would be lost, so the guide does not go on.
-        if (const QString reason = unwritable(path, *m_database); !reason.isEmpty()) {
+        if (const QString reason = unwritable(path, *database); !reason.isEmpty()) {
             qCWarning(lcSql) << "Cannot write to" << path << reason;
-            m_database.reset();
             return "This device does not let the guide save its data (" + reason + ").";
         }
+        m_database = std::move(database);
         return {};
     });
 }

@@ -62,6 +62,16 @@ TEST_F(ExhibitorSearch, OneLetterBeginsANameAndMoreStandAnywhereInIt)
     EXPECT_THAT(listed(), ElementsAre(Others, "O'Harrow's Stone & Slate"));
 }
 
+TEST_F(ExhibitorSearch, LettersBeyondAsciiAreFoundInEitherCase)
+{
+    searchFor("étin");
+    EXPECT_THAT(listed(), ElementsAre(Featured, Etincelle));
+    retype("ÉTIN");
+    EXPECT_THAT(listed(), ElementsAre(Featured, Etincelle));
+    retype("é");
+    EXPECT_THAT(listed(), ElementsAre(Featured, Etincelle));
+}
+
 TEST_F(ExhibitorSearch, OnlyFeaturedExhibitorsShowTheFeaturedIcon)
 {
     searchFor("roo");

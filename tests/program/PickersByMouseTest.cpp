@@ -1,8 +1,6 @@
 #include "program/Program.h"
 #include "server/DemoAccount.h"
 
-#include <QFile>
-
 using testing::HasSubstr;
 
 namespace {
@@ -31,20 +29,6 @@ void PrintTo(const WayToALetter& way, std::ostream* out)
 
 struct PickersByMouse : Program, testing::WithParamInterface<WayToALetter>
 {
-    void startOn(QSize screen, int dpi, QPoint notice)
-    {
-        stage = screen;
-        startGuide({"--screen", QString("%1x%2").arg(screen.width()).arg(screen.height()), "--dpi",
-                    QString::number(dpi), "--server", startServer()});
-        ASSERT_TRUE(waitFor([&] { return view().pixelColor(notice) == Qt::white; }));
-        settle();
-    }
-
-    QByteArray analytics() const
-    {
-        QFile hits(folder.filePath("storage/desktop/analytics.jsonl"));
-        return hits.open(QIODevice::ReadOnly) ? hits.readAll() : QByteArray();
-    }
 };
 
 using PickerOnTheDesktop = PickersByMouse;

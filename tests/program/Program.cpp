@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -37,6 +38,15 @@ void Program::startGuide(const QStringList& options)
                 QStringList{"--storage", folder.filePath("storage")} + options);
 }
 
+void Program::startOn(QSize screen, int dpi, QPoint notice)
+{
+    stage = screen;
+    startGuide({"--screen", QString("%1x%2").arg(screen.width()).arg(screen.height()), "--dpi",
+                QString::number(dpi), "--server", startServer()});
+    ASSERT_TRUE(waitFor([&] { return view().pixelColor(notice) == Qt::white; }));
+    settle();
+}
+
 int Program::exitStatus()
 {
     const bool hasEnded = waitFor([this] { return guide.state() == QProcess::NotRunning; });
@@ -54,6 +64,12 @@ QStringList Program::stored(const QString& query) const
     while (statement.executeStep())
         found.append(QString::fromStdString(statement.getColumn(0).getString()));
     return found;
+}
+
+QByteArray Program::analytics() const
+{
+    QFile hits(folder.filePath("storage/desktop/analytics.jsonl"));
+    return hits.open(QIODevice::ReadOnly) ? hits.readAll() : QByteArray();
 }
 
 void Program::input(const QString& commands)
@@ -98,6 +114,17 @@ void Program::click(QPoint point) const
     ASSERT_TRUE(waitFor([&] { return view() != before; }))
         << "Nothing answered a click at " << point.x() << ", " << point.y();
     settle();
+}
+
+void Program::swipe(QPoint from, QPoint to)
+{
+    constexpr int moves = 15;
+    QString commands = QString("mousemove %1 %2 mousedown 1").arg(from.x()).arg(from.y());
+    for (int move = 1; move <= moves; ++move) {
+        const QPoint point = from + (to - from) * move / moves;
+        commands += QString(" sleep 0.02 mousemove %1 %2").arg(point.x()).arg(point.y());
+    }
+    input(commands + " mouseup 1");
 }
 
 void Program::dismissStagingNotice()

@@ -16,11 +16,16 @@ struct Program : testing::Test
     /// The server's address.
     QString startServer();
     void startGuide(const QStringList& options);
+    /// Starts the guide on a demo server at that size, and waits for the staging server's notice, which
+    /// stands white at \a notice.
+    void startOn(QSize screen, int dpi, QPoint notice);
     /// The exit status, or -1 for a crash or a program that does not end.
     int exitStatus();
 
     /// The first column of what \a query finds in the guide's copy of the show database.
     QStringList stored(const QString& query) const;
+    /// The analytics hits written so far, one a line.
+    QByteArray analytics() const;
 
     static void input(const QString& commands);
     static QColor colourAt(int x, int y);
@@ -31,6 +36,8 @@ struct Program : testing::Test
     void settle() const;
     /// Clicks with the display's mouse, then waits for the guide to answer and to come to rest.
     void click(QPoint point) const;
+    /// Drags with the display's mouse as a quick finger swipes: fifteen moves in about 0.3 s.
+    static void swipe(QPoint from, QPoint to);
     /// Leaves the sign-in standing, with the keyboard. No window manager is there to hand that over.
     static void dismissStagingNotice();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/WorkerLink.h"
+#include "theme/TapGuard.h"
 
 #include <QJsonValue>
 #include <QObject>
@@ -35,6 +36,7 @@ private:
     QQuickWindow& m_window;
     QQmlEngine& m_engine;
     const QString m_stagingServer;
+    TapGuard m_tapGuard;
     QJsonValue m_payloadParse;
     WorkerLink m_worker;
     std::unique_ptr<QQuickItem> m_splash;

@@ -1,8 +1,6 @@
 #include "program/Program.h"
 #include "server/DemoAccount.h"
 
-#include <QFile>
-
 using testing::HasSubstr;
 
 namespace {
@@ -31,11 +29,6 @@ void PrintTo(const WayToALetter& way, std::ostream* out)
 
 struct PickersByMouse : Program, testing::WithParamInterface<WayToALetter>
 {
-    QByteArray analytics() const
-    {
-        QFile hits(folder.filePath("storage/desktop/analytics.jsonl"));
-        return hits.open(QIODevice::ReadOnly) ? hits.readAll() : QByteArray();
-    }
 };
 
 using PickerOnTheDesktop = PickersByMouse;

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
@@ -91,6 +92,12 @@ QStringList Program::storedOnServer(const QString& query) const
     return firstColumn(folder.filePath("server/server.db"), query);
 }
 
+QByteArray Program::analytics() const
+{
+    QFile hits(folder.filePath("storage/desktop/analytics.jsonl"));
+    return hits.open(QIODevice::ReadOnly) ? hits.readAll() : QByteArray();
+}
+
 void Program::input(const QString& commands)
 {
     ASSERT_EQ(QProcess::execute("xdotool", commands.split(' ')), 0);
@@ -133,6 +140,17 @@ void Program::click(QPoint point) const
     ASSERT_TRUE(waitFor([&] { return view() != before; }))
         << "Nothing answered a click at " << point.x() << ", " << point.y();
     settle();
+}
+
+void Program::swipe(QPoint from, QPoint to)
+{
+    constexpr int moves = 15;
+    QString commands = QString("mousemove %1 %2 mousedown 1").arg(from.x()).arg(from.y());
+    for (int move = 1; move <= moves; ++move) {
+        const QPoint point = from + (to - from) * move / moves;
+        commands += QString(" sleep 0.02 mousemove %1 %2").arg(point.x()).arg(point.y());
+    }
+    input(commands + " mouseup 1");
 }
 
 void Program::dismissStagingNotice()

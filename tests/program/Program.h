@@ -28,6 +28,8 @@ struct Program : testing::Test
     QStringList stored(const QString& query) const;
     /// The same of the server's state.
     QStringList storedOnServer(const QString& query) const;
+    /// The analytics hits written so far, one a line.
+    QByteArray analytics() const;
 
     static void input(const QString& commands);
     static QColor colourAt(int x, int y);
@@ -38,6 +40,8 @@ struct Program : testing::Test
     void settle() const;
     /// Clicks with the display's mouse, then waits for the guide to answer and to come to rest.
     void click(QPoint point) const;
+    /// Drags with the display's mouse as a quick finger swipes: fifteen moves in about 0.3 s.
+    static void swipe(QPoint from, QPoint to);
     /// Leaves the sign-in standing, with the keyboard. No window manager is there to hand that over.
     static void dismissStagingNotice();
 

@@ -1,6 +1,9 @@
 #include "renderer/ListFixtures.h"
 #include "renderer/RowConventions.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 using testing::ElementsAre;
 
 namespace {
@@ -57,6 +60,34 @@ TEST_F(RowList, TellsRowsFromStarsAndIgnoresHeadersAndNoResults)
     EXPECT_FALSE(screen.find("plannerStar")->property("checked").toBool());
     model.setField(1, "inPlanner", true);
     EXPECT_TRUE(screen.find("plannerStar")->property("checked").toBool());
+}
+
+TEST_F(RowList, AFingerThatHasMovedPicksNothingAndCanStillScroll)
+{
+    show(numberedRows(100));
+    const qreal drag = QGuiApplication::styleHints()->startDragDistance();
+    const QPointF row = sceneRect(screen.find("Row 3")).center();
+    screen.quickSwipe(row - QPointF(250, 0), row + QPointF(250, 0));
+    screen.quickSwipe(row, row + QPointF(drag + 1, 0));
+
+    // Sideways at first, as a thumb often begins.
+    const QPointF aside = row + QPointF(2 * drag, drag / 2);
+    screen.press({row});
+    screen.move({aside});
+    for (int step = 1; step <= 10; ++step) {
+        screen.move({aside - QPointF(0, 30 * step)});
+        screen.advance(SteppedClock::FrameMs);
+    }
+    screen.release({aside - QPointF(0, 300)});
+    screen.settle();
+    EXPECT_GT(screen.find("list")->property("contentY").toReal(), 0);
+    EXPECT_EQ(sheet->property("notes"), "");
+
+    const QPointF shown = sceneRect(screen.find(screen.texts().at(2))).center();
+    screen.press({shown});
+    screen.move({shown + QPointF(drag / 2, drag / 2)});
+    screen.release({shown + QPointF(drag / 2, drag / 2)});
+    EXPECT_EQ(sheet->property("notes"), "picked " + screen.texts().at(2).sliced(4) + ';');
 }
 
 TEST_F(RowList, ShowsNamesAsTheyAreWritten)

@@ -78,6 +78,31 @@ TEST_F(CardDeck, PagesBySwipeAndTheBackKeyLeadsHomeAndThenOut)
     EXPECT_TRUE(fakes.device.hasExited);
 }
 
+TEST_F(CardDeck, AQuickSwipeOverARowPagesAndOverAMenuRowPicksNothing)
+{
+    start();
+    const QRectF row = sceneRect(screen.reach("Find Exhibitors"));
+    screen.quickSwipe({row.right() - 40, row.center().y()}, {row.left() + 40, row.center().y()});
+    screen.advance(2000);
+    EXPECT_EQ(page(), deck().pageIDs().at(1));
+    EXPECT_EQ(services().stack.top(), nullptr);
+
+    screen.tap("menuButton");
+    screen.settle();
+    const QRectF menuRow = sceneRect(screen.findAll("About the Show").first());
+    const qreal y = menuRow.center().y();
+    screen.quickSwipe({menuRow.left() + 2, y}, {menuRow.right() - 2, y});
+    // Over the deck beside the menu, which a tap closes.
+    screen.quickSwipe({menuRow.right() + 20, y}, {screen.window().width() - 20.0, y});
+    screen.settle();
+    EXPECT_TRUE(screen.find("sideMenu"));
+    EXPECT_EQ(page(), deck().pageIDs().at(1));
+
+    screen.tap(screen.findAll("About the Show").first());
+    screen.settle();
+    EXPECT_EQ(page(), "About");
+}
+
 TEST_F(CardDeck, TheWayHomeIsNotLostToAFingerOnTheDeck)
 {
     start();

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int PatienceMs = 20'000;
 constexpr int DragSteps = 10;
+constexpr int QuickSwipeMoves = 15;
 
 void failOnQmlWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -218,6 +219,15 @@ void Screen::tapAt(QPointF point)
 void Screen::swipe(QPointF from, QPointF to)
 {
     drag({from}, {to});
+}
+
+void Screen::quickSwipe(QPointF from, QPointF to)
+{
+    press({from});
+    for (int step = 1; step <= QuickSwipeMoves; ++step)
+        move({from + (to - from) * step / QuickSwipeMoves});
+    release({to});
+    advance(SteppedClock::FrameMs);
 }
 
 void Screen::pinch(QPointF centre, qreal fromDistance, qreal toDistance)

@@ -61,6 +61,8 @@ public:
     void tap(QQuickItem* item);
     void tapAt(QPointF point);
     void swipe(QPointF from, QPointF to);
+    /// A swipe as quick as a visitor's: all its moves come before the next frame.
+    void quickSwipe(QPointF from, QPointF to);
     /// Moves two fingers that lie side by side about \a centre from one distance to another.
     void pinch(QPointF centre, qreal fromDistance, qreal toDistance);
     /// Single steps of a touch, with any number of fingers. One finger is the mouse.

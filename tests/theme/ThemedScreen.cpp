@@ -19,6 +19,7 @@ PackagedTheme::PackagedTheme(const TestDevice& device)
 ThemedScreen::ThemedScreen(const TestDevice& device)
     : PackagedTheme(device)
     , Screen(device.size)
+    , m_tapGuard(window())
 {
     theme->install(engine());
 }

@@ -2,6 +2,7 @@
 
 #include "pictures/MyAssetManager.h"
 #include "support/Screen.h"
+#include "theme/TapGuard.h"
 #include "theme/ZELMobileTheme.h"
 
 /// The packaged textures and the theme made of them.
@@ -13,7 +14,8 @@ struct PackagedTheme
     std::unique_ptr<ZELMobileTheme> theme;
 };
 
-/// A screen for controls on their own, without the rest of the guide.
+/// A screen for controls on their own, without the rest of the guide, which takes touches as the guide's
+/// does.
 class ThemedScreen : public PackagedTheme, public Screen
 {
 public:
@@ -22,4 +24,7 @@ public:
     /// Shows \a children in an item called `sheet` that fills the window, and returns that item.
     QQuickItem* show(const QByteArray& children, const QVariantMap& properties = {},
                      const QByteArray& module = "Guide.Theme");
+
+private:
+    TapGuard m_tapGuard;
 };

@@ -1,0 +1,86 @@
+#include "theme/TapGuard.h"
+
+#include <QGuiApplication>
+#include <QLineF>
+#include <QPointerEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStyleHints>
+
+namespace {
+
+/// The items that click on a release: every button and list row, and the mouse areas.
+bool clicksOnRelease(const QQuickItem& item)
+{
+    return item.inherits("QQuickAbstractButton") || item.inherits("QQuickMouseArea");
+}
+
+bool isTouch(const QEvent& event)
+{
+    return event.isPointerEvent()
+           && static_cast<const QPointerEvent&>(event).pointingDevice()->type()
+                  == QInputDevice::DeviceType::TouchScreen;
+}
+
+} // namespace
+
+TapGuard::TapGuard(QQuickWindow& window)
+    : m_window(window)
+{
+    // The application's filters see a touch before any filter of the window, such as the one with which
+    // Qt Quick's pop-ups deliver it themselves.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool TapGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!isTouch(*event))
+        return false;
+    auto& pointer = static_cast<QPointerEvent&>(*event);
+    if (watched == &m_window) {
+        follow(pointer);
+        return false;
+    }
+    auto* control = qobject_cast<QQuickItem*>(watched);
+    return control && control->window() == &m_window && takeWanderers(*control, pointer);
+}
+
+void TapGuard::follow(const QPointerEvent& touch)
+{
+    for (const Finger& finger : std::exchange(m_lifted, {}))
+        m_wandered.erase(finger);
+    if (touch.type() == QEvent::TouchCancel) {
+        std::erase_if(m_wandered,
+                      [&](const Finger& finger) { return finger.first == touch.pointingDevice(); });
+        return;
+    }
+
+    const int dragDistance = QGuiApplication::styleHints()->startDragDistance();
+    for (const QEventPoint& point : touch.points()) {
+        const Finger finger{touch.pointingDevice(), point.id()};
+        if (point.state() == QEventPoint::Pressed)
+            m_wandered.erase(finger);
+        else if (QLineF(point.globalPressPosition(), point.globalPosition()).length() > dragDistance)
+            m_wandered.insert(finger);
+        if (point.state() == QEventPoint::Released)
+            m_lifted.push_back(finger);
+    }
+}
+
+bool TapGuard::takeWanderers(QQuickItem& control, QPointerEvent& release)
+{
+    if (!clicksOnRelease(control) || control.keepTouchGrab() || control.keepMouseGrab())
+        return false;
+    bool hasTaken = false;
+    for (const QEventPoint& point : release.points()) {
+        if (point.state() == QEventPoint::Released
+            && m_wandered.contains({release.pointingDevice(), point.id()})
+            && release.exclusiveGrabber(point) == &control) {
+            // The control hears that it has lost the finger, as when a list takes it, and never sees it
+            // lifted.
+            release.setExclusiveGrabber(point, nullptr);
+            hasTaken = true;
+        }
+    }
+    return hasTaken;
+}

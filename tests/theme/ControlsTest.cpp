@@ -127,3 +127,26 @@ TEST(ScrollContainer, ScrollsFromAButtonWithoutPressingIt)
     EXPECT_EQ(sheet->property("taps"), 0);
     EXPECT_NEAR(sceneRect(screen.find("End")).bottom(), sheet->height(), 1);
 }
+
+TEST(ScrollContainer, StopsAtItsEndHoweverFastTheWheelTurns)
+{
+    ThemedScreen screen;
+    screen.show(R"(
+        ScrollContainer {
+            objectName: "scroller"
+            anchors.fill: parent
+            Label { y: 2 * sheet.height; text: "End" }
+        })");
+    QQuickItem* scroller = screen.find("scroller");
+    const qreal end = scroller->property("contentHeight").toReal() - scroller->height();
+    scroller->setProperty("contentY", end - 20);
+    // Turns that come together, as a spun wheel gives them, and more than the page needs.
+    for (int turn = 0; turn < 12; ++turn) {
+        screen.wheel({300, 600}, -1);
+        screen.advance(turn % 4 == 0 ? 30 : 0);
+    }
+    screen.settle();
+
+    EXPECT_FALSE(scroller->property("moving").toBool());
+    EXPECT_NEAR(scroller->property("contentY").toReal(), end, 0.5);
+}

@@ -76,9 +76,9 @@ QString helpText()
             QString("  --%1 %2").arg(option.name, option.valueName).leftJustified(24) + option.help + '\n';
     return text
            + "  --help                show this text\n\n"
-             "The mouse is a finger; Ctrl-drag and the wheel pinch. Escape is the back key.\n"
-             "F2 turns the device. Minimising the window sends the guide to the background.\n"
-             "A JSON file put into the storage folder's desktop/inbox is a push notification.";
+             "The mouse is a finger; Ctrl-drag, and the wheel where nothing scrolls, pinch.\n"
+             "Escape is the back key. F2 turns the device. Minimising the window sends the guide to the\n"
+             "background. A JSON file put into the storage folder's desktop/inbox is a push notification.";
 }
 
 } // namespace

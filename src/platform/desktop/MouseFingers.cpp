@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
-#include <QWindow>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -13,6 +15,22 @@ namespace {
 constexpr QPointF PinchReach(0, 80);
 
 using Delivery = QWindowSystemInterface::SynchronousDelivery;
+
+/// Whether something that scrolls up and down lies under \a point, even if it can go no further that way.
+bool isOverScroller(const QQuickItem& item, QPointF point)
+{
+    if (!item.isVisible())
+        return false;
+    const bool isInside = item.contains(item.mapFromScene(point));
+    if (item.clip() && !isInside)
+        return false;
+    if (isInside && item.inherits("QQuickFlickable") && item.property("interactive").toBool()
+        && item.property("contentHeight").toReal() > item.height())
+        return true;
+    const QList<QQuickItem*> children = item.childItems();
+    return std::ranges::any_of(children,
+                               [point](const QQuickItem* child) { return isOverScroller(*child, point); });
+}
 
 } // namespace
 
@@ -77,7 +95,11 @@ void MouseFingers::follow(const QMouseEvent& mouse)
 void MouseFingers::scrollOrPinch(QWheelEvent& wheel)
 {
     QCoreApplication::sendEvent(&m_window, &wheel);
-    if (wheel.isAccepted() || wheel.angleDelta().y() == 0)
+    // A scroller refuses a turn at its end, and one that comes too soon after the last. Pinched instead, it
+    // would take the fingers for a drag that their cancel never ends, and stay where they left it.
+    const auto* scene = qobject_cast<QQuickWindow*>(&m_window);
+    if (wheel.isAccepted() || wheel.angleDelta().y() == 0
+        || (scene && isOverScroller(*scene->contentItem(), wheel.position())))
         return;
 
     constexpr double zoomPerNotch = 1.25;

@@ -15,7 +15,7 @@ class QWindow;
 /// Turns the mouse into a finger, so that the guide sees on a desktop the touches it sees on a phone.
 ///
 /// With multi-touch simulated, Ctrl adds a second finger that mirrors the first, and a turn of the
-/// wheel that scrolls nothing is a short pinch.
+/// wheel over nothing that scrolls up and down is a short pinch.
 class MouseFingers : public QObject
 {
 public:

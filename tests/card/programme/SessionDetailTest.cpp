@@ -109,6 +109,34 @@ TEST_F(SessionDetail, AGuestIsAskedToSignInAndOnlyThenIsTheSessionSaved)
     EXPECT_THAT(savedSessions(), ElementsAre("501", "503"));
 }
 
+TEST_F(SessionDetail, TheWheelTakesThePageToItsEndAndNoFurtherAndASpeakerLeavesItThere)
+{
+    start();
+    openSession("501");
+    const QQuickItem* survey = screen.find("Click here to take survey");
+    QQuickItem* page = survey->parentItem();
+    while (!page->inherits("QQuickFlickable"))
+        page = page->parentItem();
+    const qreal end = std::max(0.0, page->property("contentHeight").toReal() - page->height());
+    page->setProperty("contentY", std::max(0.0, end - 20));
+    // More turns than the page needs, some of them together, as a spun wheel gives them.
+    const QPointF middle = sceneRect(page).center();
+    for (int turn = 0; turn < 12; ++turn) {
+        screen.wheel(middle, -1);
+        screen.advance(turn % 4 == 0 ? 30 : 0);
+    }
+    screen.settle();
+    EXPECT_FALSE(page->property("moving").toBool());
+    EXPECT_NEAR(page->property("contentY").toReal(), end, 0.5);
+
+    const qreal surveyY = sceneRect(survey).y();
+    screen.tapAt(visibleRect(screen.find("Pat Plainfield")).center());
+    waitForQuiet();
+    ASSERT_EQ(topCard()->myPageTitle(), "Pat Plainfield");
+    back();
+    EXPECT_EQ(sceneRect(survey).y(), surveyY);
+}
+
 TEST_F(SessionDetail, ASpeakerShowsAPhotoByNameOrAddressAndABiographyIfThereIsOne)
 {
     start();

@@ -5,7 +5,8 @@ import QtQuick.Templates as T
 import Guide.Renderer
 import Guide.Theme
 
-// A button that shows the current choice, or its prompt, and offers the choices in a pop-up.
+// A button that shows the current choice, or its prompt, and offers the choices in a pop-up. The Tab key
+// reaches it, and the arrow keys then step through the choices.
 // A pick only asks for a choice: the owner answers `picked` by setting `currentIndex`.
 Button {
     id: picker
@@ -25,6 +26,7 @@ Button {
     }
 
     styleName: "pickerListButton"
+    focusPolicy: Qt.StrongFocus
     enabled: model.count > 0
     text: currentIndex >= 0 && currentIndex < model.count ? model.text(currentIndex, labelField) : prompt
     // The space bar also reaches a picker whose choices are open.
@@ -32,6 +34,8 @@ Button {
                    (Theme.isTablet ? tabletPopUp : phonePopUp).createObject(picker)
     Keys.onUpPressed: if (currentIndex > 0) picked(currentIndex - 1)
     Keys.onDownPressed: if (currentIndex + 1 < model.count) picked(currentIndex + 1)
+
+    FocusRing {}
 
     Component {
         id: phonePopUp

@@ -1,14 +1,10 @@
 import QtQuick
 import Guide.Common
 import Guide.Planner
-import Guide.Theme
 
-// The picker of a Choice, which the keyboard can reach too.
+// The picker of a Choice.
 PickerButton {
     required property Choice choice
 
     picker: choice
-    focusPolicy: Qt.StrongFocus
-
-    FocusRing {}
 }

@@ -46,6 +46,39 @@ TEST_F(ExhibitorLists, ALetterListsItsExhibitorsAndTheNumberSignTheDigits)
                 ElementsAre("Exhibitor Alpha Selected: T", "Exhibitor Alpha Selected: #"));
 }
 
+TEST_F(ExhibitorLists, TheTabKeyReachesEachPickerAndTheArrowsStepThroughItsChoices)
+{
+    /// What the control that has the keyboard shows.
+    const auto focused = [this] {
+        const QQuickItem* item = screen.window().activeFocusItem();
+        return item && item->property("visualFocus").toBool() ? item->property("text").toString()
+                                                              : QString("Nothing that shows the focus");
+    };
+    const auto press = [this](Qt::Key key) {
+        screen.key(key);
+        waitForQuiet();
+    };
+    start();
+    open(routes().exhibitorsByLetter("Letters"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), AppConfig::exhLetterPrompt);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up})
+        press(key);
+    EXPECT_EQ(focused(), "B");
+    EXPECT_THAT(listed(), ElementsAre(Others, "Bare Root Supply"));
+    back();
+
+    open(routes().exhibitorsByCategory("Categories", "", ""));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), "Decking & Railing");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focused(), AppConfig::exhSubCatPrompt);
+    press(Qt::Key_Down);
+    EXPECT_EQ(focused(), "Composite Decking");
+    EXPECT_THAT(events("Exhibitor Sub"), ElementsAre("Exhibitor Sub-Category Search: 11"));
+}
+
 TEST_F(ExhibitorLists, APreselectionTakesTheLastPavilionOfThatNameOrNone)
 {
     arrange("UPDATE Pavilions SET Display = 'Twin' WHERE PavID IN (1, 2)");

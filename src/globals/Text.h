@@ -11,3 +11,7 @@ QString textForm(const QVariant& value);
 qsizetype characterCount(QStringView text);
 /// The first \a count characters of \a text, as characterCount() counts them.
 QString firstCharacters(const QString& text, qsizetype count);
+
+/// \a text with a no-break space between each time of the clock and its "AM" or "PM", so that a line never
+/// breaks between the two. Meant for what is shown: the text is otherwise unchanged.
+QString keepTimesTogether(QString text);

@@ -1,7 +1,8 @@
 import QtQuick
 import Guide.Theme
 
-// A text in a label style. It is shown literally unless it is marked as HTML.
+// A text in a label style. It is shown literally unless it is marked as HTML, and a time keeps its AM or PM
+// on its line.
 FormattedText {
     property string text
     property string styleName
@@ -11,7 +12,8 @@ FormattedText {
     readonly property bool rich: html && Theme.hasMarkup(text)
 
     format: Theme.labelFormat(styleName)
-    // Not by way of `rich`: the format could turn rich while unchecked markup is still shown.
-    shownText: html && Theme.hasMarkup(text) ? Theme.safeHtml(text) : text
+    // Not by way of `rich`: the format could turn rich while unchecked markup is still shown. An empty text,
+    // as most second lines of rows are, is not asked about.
+    shownText: text && Theme.shownText(text, html)
     textFormat: rich ? Text.RichText : Text.PlainText
 }

@@ -1,6 +1,7 @@
 #include "theme/ZELMobileTheme.h"
 
 #include "globals/AppState.h"
+#include "globals/Text.h"
 #include "pictures/AssetImageProvider.h"
 #include "pictures/MyAssetManager.h"
 #include "theme/Faces.h"
@@ -79,7 +80,7 @@ bool ZELMobileTheme::hasMarkup(const QString& text) const
     return ::hasMarkup(text);
 }
 
-QString ZELMobileTheme::safeHtml(const QString& html) const
+QString ZELMobileTheme::shownText(const QString& text, bool isHtml) const
 {
-    return ::safeHtml(html);
+    return keepTimesTogether(isHtml && ::hasMarkup(text) ? ::safeHtml(text) : text);
 }

@@ -65,7 +65,8 @@ public:
                                  bool enabled = true, bool selected = false) const;
 
     Q_INVOKABLE bool hasMarkup(const QString& text) const;
-    Q_INVOKABLE QString safeHtml(const QString& html) const;
+    /// What a label draws of \a text: safe HTML, if it is HTML, with each time kept on one line.
+    Q_INVOKABLE QString shownText(const QString& text, bool isHtml) const;
 
 signals:
     void skinsChanged();

@@ -34,8 +34,10 @@ QString shownText(const QQuickItem* item)
 
 bool isCalled(const QQuickItem* item, const QString& name)
 {
+    // A no-break space looks like any other.
     return item->objectName() == name || item->property("text").toString() == name
-           || item->property("placeholderText").toString() == name || shownText(item) == name;
+           || item->property("placeholderText").toString() == name
+           || shownText(item).replace(QChar::Nbsp, u' ') == name;
 }
 
 QRectF sceneRect(const QQuickItem* item)

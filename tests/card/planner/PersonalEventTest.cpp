@@ -121,6 +121,22 @@ TEST_F(PersonalEvents, AnEventAcceptedAfterItsFormHasGoneIsListedOnce)
     EXPECT_TRUE(fakes.dialogs.open.isEmpty());
 }
 
+TEST_F(PersonalEvents, EachTimeKeepsItsHalfOfTheDayOnItsLine)
+{
+    sql("UPDATE UserEvents SET EventDate = '2016-10-19 00:00:00', StartTime = '2016-10-19 12:45:00', "
+        "EndTime = '2016-10-19 13:45:00'");
+    screen.tap("Exhibitors");
+    screen.tap("Calendar");
+    const QString times = "Wednesday, Oct 19 from 12:45 PM - 1:45 PM";
+    const QString shown = QString(times).replace(" PM", QString(QChar::Nbsp) + "PM");
+    EXPECT_EQ(shownText(screen.reach(times)), shown);
+
+    screen.tap(Dinner);
+    const QQuickItem* date = screen.reach(times);
+    EXPECT_EQ(shownText(date), shown);
+    EXPECT_EQ(date->property("text"), times) << "What the card gives stays as it is";
+}
+
 TEST_F(PersonalEvents, AnEditShowsOnTheCardAndInTheCalendar)
 {
     screen.tap(Dinner);

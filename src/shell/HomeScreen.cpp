@@ -1,13 +1,15 @@
 #include "shell/HomeScreen.h"
 
 #include "card/base/BaseMainCard.h"
+#include "card/base/CardStack.h"
 #include "platform/Views.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 
 HomeScreen::HomeScreen(const Rows& deckRows, Services& services, QQmlEngine& engine, QQuickItem& stage)
-    : m_deck(deckRows, services, engine)
+    : m_stack(services.stack)
+    , m_deck(deckRows, services, engine)
 {
     connect(&m_deck, &CardNavigator::menuBtnPressed, this, &HomeScreen::toggleMenu);
     m_view =
@@ -58,6 +60,7 @@ void HomeScreen::createHelpScreen(bool isFirstOpen)
     m_isHelpShown = true;
     m_helpButtonText = isFirstOpen ? "Get Started" : "OK";
     emit helpChanged();
+    m_help = m_stack.lay("Shell/HelpOverlay", {{"home", QVariant::fromValue(this)}});
 }
 
 void HomeScreen::closeHelpScreen()

@@ -3,7 +3,10 @@
 #include "renderer/RowListModel.h"
 #include "shell/CardNavigator.h"
 
-/// What lies beneath all open cards: the deck, the side menu behind it and the help overlay above both.
+class CardStack;
+
+/// What lies beneath all open cards: the deck and the side menu behind it; and the help overlay, which lies
+/// over the cards that were open when it came.
 class HomeScreen : public QObject
 {
     Q_OBJECT
@@ -39,10 +42,13 @@ signals:
     void helpChanged();
 
 private:
+    CardStack& m_stack;
     CardNavigator m_deck;
     RowListModel m_navMenuLC;
     bool m_isMenuOpen = false;
     bool m_isHelpShown = false;
     QString m_helpButtonText;
     std::unique_ptr<QQuickItem> m_view;
+    /// The last help overlay, which stays unseen once it has faded.
+    std::unique_ptr<QQuickItem> m_help;
 };

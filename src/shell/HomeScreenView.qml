@@ -48,31 +48,4 @@ Item {
             onClicked: view.home.toggleMenu()
         }
     }
-
-    Item {
-        id: help
-        anchors.fill: parent
-        visible: opacity > 0
-        opacity: view.home.isHelpShown ? 1 : 0
-
-        Behavior on opacity {
-            id: fading
-            NumberAnimation { duration: fading.targetValue > 0 ? 0 : 300 }
-        }
-
-        TouchShield {}
-
-        Texture {
-            y: Theme.statusBarHeight
-            width: parent.width
-            height: parent.height
-            name: help.opacity > 0 ? "tip-overlay" : ""
-        }
-        Button {
-            anchors.centerIn: parent
-            width: parent.width - 40 * Theme.scale
-            text: view.home.helpButtonText
-            onClicked: view.home.closeHelpScreen()
-        }
-    }
 }

@@ -1,10 +1,12 @@
 #include "shell/Main.h"
 
+#include "card/base/CardStack.h"
 #include "globals/AppState.h"
 #include "pictures/MyAssetManager.h"
 #include "shell/HomeScreen.h"
 #include "support/TestGuide.h"
 
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QJsonObject>
 #include <QQuickWindow>
@@ -86,6 +88,34 @@ TEST_F(StartUpTour, ANewVisitorSignsInAndGetsHelpOnce)
     EXPECT_FALSE(services().stack.top());
     EXPECT_FALSE(screen.find("Get Started"));
     EXPECT_EQ(services().state.myDeviceID, deviceID);
+}
+
+TEST_F(StartUp, TheFirstHelpLiesOverTheSignInThatSlidesAway)
+{
+    launch();
+    fakes.dialogs.press("Dismiss");
+    screen.tap("Skip for now");
+    // The slide stands still while the deck is being built.
+    const QDeadlineTimer deadline(10'000);
+    while (!root().home() && !deadline.hasExpired())
+        screen.advance(0);
+    ASSERT_TRUE(root().home());
+    screen.advance(CardStack::SlideMs / 3);
+    ASSERT_TRUE(services().stack.top()) << "The sign-in is still on its way out";
+
+    // What is drawn last at the foot of the screen, which the sign-in still covers.
+    const QPointF foot(screen.window().width() / 2, screen.window().height() * 0.9);
+    const QList<QQuickItem*> drawn = drawnItems(screen.window().contentItem());
+    const auto top = std::find_if(drawn.rbegin(), drawn.rend(), [foot](const QQuickItem* item) {
+        return item->flags().testFlag(QQuickItem::ItemHasContents) && visibleRect(item).contains(foot);
+    });
+    ASSERT_NE(top, drawn.rend());
+    EXPECT_TRUE(screen.find("helpOverlay")->isAncestorOf(*top)) << (*top)->metaObject()->className();
+
+    screen.settle();
+    EXPECT_FALSE(services().stack.top());
+    screen.tap("Get Started");
+    EXPECT_TRUE(screen.lacks("Get Started"));
 }
 
 TEST_F(StartUp, OnTheFirstStartEachMenuPictureCrossesTheNetworkOnce)

@@ -72,6 +72,11 @@ void CardStack::dispose(const BaseMainCard* card)
     releaseFreedMemory();
 }
 
+std::unique_ptr<QQuickItem> CardStack::lay(const QString& name, QVariantMap properties)
+{
+    return createView(m_engine, name, layer(), std::move(properties));
+}
+
 bool CardStack::handleBackKey()
 {
     if (m_entries.empty())

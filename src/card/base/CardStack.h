@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -51,6 +52,10 @@ public:
     void closeAll();
     /// Takes \a card away at once, without its opener's steps.
     void dispose(const BaseMainCard* card);
+
+    /// Puts the view \a name over the cards that are open now, even one that is leaving; a card opened later
+    /// lies over it.
+    std::unique_ptr<QQuickItem> lay(const QString& name, QVariantMap properties);
 
     /// Gives the device's back key to the top card. False if there is none.
     bool handleBackKey();

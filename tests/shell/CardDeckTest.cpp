@@ -103,6 +103,30 @@ TEST_F(CardDeck, AQuickSwipeOverARowPagesAndOverAMenuRowPicksNothing)
     EXPECT_EQ(page(), "About");
 }
 
+TEST_F(CardDeck, TheIndicatorTakesItsGapAndPaddingFromTheThemeAtEveryScale)
+{
+    const double deviceDPI = fakes.device.dpi;
+    for (const double dpi : {deviceDPI, 1.5 * deviceDPI}) {
+        fakes.device.dpi = dpi;
+        start();
+        const double scale = services().state.scale;
+        const QQuickItem* indicator = screen.find("pageIndicator");
+        QList<QRectF> symbols;
+        for (const QQuickItem* item : indicator->childItems()) {
+            if (item->property("name").toString().startsWith("page-indicator"))
+                symbols.append(sceneRect(item));
+        }
+        ASSERT_EQ(symbols.size(), 4) << dpi;
+        for (qsizetype next = 1; next < symbols.size(); ++next)
+            EXPECT_NEAR(symbols[next].left() - symbols[next - 1].right(), 20 * scale, 1) << dpi;
+        const QRectF band = sceneRect(indicator);
+        EXPECT_NEAR(symbols.first().left() - band.left(), 6 * scale, 1) << dpi;
+        EXPECT_NEAR(symbols.first().top() - band.top(), 6 * scale, 1) << dpi;
+        EXPECT_NEAR(band.bottom() - symbols.first().bottom(), 12 * scale, 1) << dpi;
+        quit();
+    }
+}
+
 TEST_F(CardDeck, TheWayHomeIsNotLostToAFingerOnTheDeck)
 {
     start();

@@ -107,26 +107,35 @@ void PlannerWrites::send(const PlannerChange& change, const std::optional<Stored
     change.sendTo(m_remote).then(this, [this, change, stored](const RemotingEvent& reply) {
         if (!stored)
             return;
-        m_inFlight.remove(*stored);
-        m_sent.removeOne(*stored);
         if (change.isAcceptedBy(reply))
             forgetAccepted(change, *stored);
+        else
+            land(*stored);
     });
 }
 
 /// Looking and deleting are one job, so that the stored calls change in the very order in which the server
-/// answered.
+/// answered. Until it has run, a replay that has just read the stored calls would send the call once more,
+/// behind the changes made since, so the call counts as on its way until then.
 void PlannerWrites::forgetAccepted(const PlannerChange& change, const StoredCall& stored)
 {
-    m_model.sqlConn.run(
-        [change, stored, command = m_model.commandText("RemotingQueueDelete")](SQLite::Database& database) {
+    m_model.sqlConn
+        .run([change, stored,
+              command = m_model.commandText("RemotingQueueDelete")](SQLite::Database& database) {
             if (waitsAhead(database, change, stored))
                 return Rows();
             return runSql(database, command,
                           {{"@FunctionCall", stored.functionCall},
                            {"@FunctionParameters", stored.functionParameters},
                            {"@DateInserted", stored.dateInserted}});
-        });
+        })
+        .then(this, [this, stored] { land(stored); });
+}
+
+void PlannerWrites::land(const StoredCall& stored)
+{
+    m_inFlight.remove(stored);
+    m_sent.removeOne(stored);
 }
 
 /// The calls that are stored now, the unanswered among them, are those that the download may not hold. By

@@ -37,6 +37,8 @@ private:
     Request<std::optional<StoredCall>> store(const PlannerChange& change);
     void send(const PlannerChange& change, const std::optional<StoredCall>& stored);
     void forgetAccepted(const PlannerChange& change, const StoredCall& stored);
+    /// The call is no longer on its way: it is settled, or stored for a replay.
+    void land(const StoredCall& stored);
     void rewriteUnheardChanges();
 
     DBModel& m_model;

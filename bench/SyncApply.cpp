@@ -68,7 +68,7 @@ double timeGuide(const DemoServer& server, QQuickWindow& window, double& longest
     DBModel model(fakes.platform, state);
     require(waitFor([&] { return model.isReady(); }), "The large show did not open");
     RemotingQueue remoting(fakes.platform, state);
-    const CallsInFlight noneInFlight;
+    CallsInFlight noneInFlight;
     SyncProcess sync(model, remoting, "bench", noneInFlight);
 
     QEventLoop loop;

@@ -18,6 +18,10 @@ struct Platform;
 ///
 /// Requests run in the order in which they were made. Each is answered once, after its event: with its
 /// rows, or with none if it writes, finds nothing or fails. A \c searchString is a LIKE pattern.
+///
+/// The stored calls are kept in a file of their own beside the show database, on a connection of their own,
+/// so that storing a call never waits behind a synchronisation's transaction. Their requests run in order
+/// among themselves.
 class DBModel : public QObject, public EventDispatcher<Rows>, public DBEvents
 {
     Q_OBJECT
@@ -26,6 +30,9 @@ public:
     /// Starts to open the database, copying it from the package at the first start. READY or failed()
     /// follows.
     DBModel(Platform& platform, const AppState& state);
+
+    /// The file of the stored calls that belong to the show database at \a showPath, and so to its server.
+    static QString storedCallsPath(const QString& showPath);
 
     bool isReady() const { return m_isReady; }
     /// Reloads the named commands and raises READY. If they cannot be read, the previous ones stay.
@@ -165,6 +172,8 @@ public:
     bool isFirstTimeOpen = false;
     /// For work that no other request may come between, such as a transaction.
     SqlConnection sqlConn;
+    /// The stored calls' own, for the same.
+    SqlConnection callsConn;
 
 signals:
     /// The database cannot be copied, opened or read, and READY will not come. \a message is for the visitor.
@@ -178,9 +187,13 @@ private:
 
     /// Runs the model's own \a sql.
     Request<Rows> ask(EventType type, const QString& sql, Binds binds = {});
-    /// Runs the database's named \a command.
-    Request<Rows> call(EventType type, const QString& command, Binds binds = {});
-    Request<Outcome> execute(const QString& sql, Binds binds = {});
+    /// Runs the database's named \a command, on \a connection or on the show database's.
+    Request<Rows> call(EventType type, const QString& command, Binds binds = {},
+                       SqlConnection* connection = nullptr);
+    Request<Outcome> execute(const QString& sql, Binds binds = {}, SqlConnection* connection = nullptr);
+    void openStoredCalls(const QString& showPath);
+    /// Moves the calls that the show database holds into their own file.
+    Request<std::optional<bool>> moveStoredCalls(const QString& callsPath);
     Request<Rows> announce(EventType type, const Request<Outcome>& statement);
     /// The signed-in visitor as "@RegID".
     Bind visitor() const;

@@ -70,7 +70,8 @@ Request<Rows> DBModel::remotingQueueAdd(const QString& service, const QString& p
     return call(NoEvent, "RemotingQueueAdd",
                 {{"@FunctionCall", service},
                  {"@FunctionParameters", params},
-                 {"@DateInserted", Utility::getNowDateStr()}});
+                 {"@DateInserted", Utility::getNowDateStr()}},
+                &callsConn);
 }
 
 Request<Rows> DBModel::remotingQueueDelete(const QString& service, const QString& params,
@@ -78,12 +79,15 @@ Request<Rows> DBModel::remotingQueueDelete(const QString& service, const QString
 {
     return call(
         NoEvent, "RemotingQueueDelete",
-        {{"@FunctionCall", service}, {"@FunctionParameters", params}, {"@DateInserted", dateInserted}});
+        {{"@FunctionCall", service}, {"@FunctionParameters", params}, {"@DateInserted", dateInserted}},
+        &callsConn);
 }
 
 Request<Rows> DBModel::getRemotingQueue()
 {
-    return ask(GET_REMOTING_QUEUE, "SELECT * FROM RemotingQueue ORDER BY DateInserted DESC, rowid DESC");
+    return announce(
+        GET_REMOTING_QUEUE,
+        execute("SELECT * FROM RemotingQueue ORDER BY DateInserted DESC, rowid DESC", {}, &callsConn));
 }
 
 Request<Rows> DBModel::checkUserLogin()

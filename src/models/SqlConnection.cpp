@@ -105,24 +105,39 @@ Request<QString> SqlConnection::open(const QString& path, const QString& origina
                 return "The show data could not be copied to this device (" + file.errorString() + ").";
             }
         }
-        std::unique_ptr<SQLite::Database> database;
-        try {
-            // Only this thread ever uses the connection, so SQLite need not lock it for every value read.
-            database = std::make_unique<SQLite::Database>(
-                path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX, BusyTimeoutMs);
-            addCaseFoldedLike(database->getHandle());
-        } catch (const SQLite::Exception& error) {
-            qCWarning(lcSql) << "Cannot open" << path << error.what();
-            return "The show data on this device could not be opened.";
-        }
-        // Every write of the visitor's would be lost, so the guide does not go on.
-        if (const QString reason = unwritable(path, *database); !reason.isEmpty()) {
-            qCWarning(lcSql) << "Cannot write to" << path << reason;
-            return "This device does not let the guide save its data (" + reason + ").";
-        }
-        m_database = std::move(database);
-        return {};
+        return keepOpen(path, SQLite::OPEN_READWRITE);
     });
+}
+
+Request<QString> SqlConnection::openOrCreate(const QString& path, const QString& schema)
+{
+    return enqueue<QString>([this, path, schema] {
+        QDir().mkpath(QFileInfo(path).path());
+        return keepOpen(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, schema);
+    });
+}
+
+QString SqlConnection::keepOpen(const QString& path, int flags, const QString& schema)
+{
+    std::unique_ptr<SQLite::Database> database;
+    try {
+        // Only this thread ever uses the connection, so SQLite need not lock it for every value read.
+        database = std::make_unique<SQLite::Database>(path.toStdString(), flags | SQLite::OPEN_NOMUTEX,
+                                                      BusyTimeoutMs);
+        addCaseFoldedLike(database->getHandle());
+        if (!schema.isEmpty())
+            database->exec(schema.toStdString());
+    } catch (const SQLite::Exception& error) {
+        qCWarning(lcSql) << "Cannot open" << path << error.what();
+        return "The show data on this device could not be opened.";
+    }
+    // Every write of the visitor's would be lost, so the guide does not go on.
+    if (const QString reason = unwritable(path, *database); !reason.isEmpty()) {
+        qCWarning(lcSql) << "Cannot write to" << path << reason;
+        return "This device does not let the guide save its data (" + reason + ").";
+    }
+    m_database = std::move(database);
+    return {};
 }
 
 void SqlConnection::attempt(const std::function<void(SQLite::Database&)>& job)

@@ -32,6 +32,9 @@ public:
     /// that cannot be written, or that lies in a folder that takes no files, is not kept open. Answers with
     /// what went wrong, in words for the visitor, or with an empty text.
     Request<QString> open(const QString& path, const QString& original = {}, Check check = {});
+    /// Opens the file \a path, making an empty one if there is none, and runs \a schema on it. Answers as
+    /// open() does.
+    Request<QString> openOrCreate(const QString& path, const QString& schema);
 
     /// Runs \a job with the database on the connection's thread and answers with what it returns: with
     /// nothing if it throws or if the database is not open.
@@ -59,6 +62,8 @@ private:
         return request;
     }
 
+    /// Keeps the file \a path open, or answers with what went wrong, in words for the visitor.
+    QString keepOpen(const QString& path, int flags, const QString& schema = {});
     void attempt(const std::function<void(SQLite::Database&)>& job);
 
     /// Only the jobs touch it.

@@ -178,7 +178,8 @@ void Main::visitorRowRead(const Row& visitor)
     m_running = std::make_unique<Running>(*this);
 
     if (m_state.isSignedIn()) {
-        enterGuide();
+        // The guide reads its first pages behind those writes, so that they show what was tapped last.
+        m_running->planner.rewriteStoredChanges().then(this, [this] { enterGuide(); });
         return;
     }
     if (m_payloadParse)

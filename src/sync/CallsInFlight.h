@@ -17,13 +17,14 @@ struct StoredCall
     QString dateInserted;
 };
 
-/// The stored calls that are on their way to the server in this run of the guide, so that a replay leaves
-/// them to the answer that is coming.
+/// The stored calls that this run of the guide has taken on to send, or has sent, so that a replay leaves
+/// them to the answer that is coming. A call stays here until its stored copy is settled.
 class CallsInFlight
 {
 public:
     void add(const StoredCall& call) { m_calls.append(call); }
     void remove(const StoredCall& call) { m_calls.removeOne(call); }
+    bool contains(const StoredCall& call) const { return m_calls.contains(call); }
     bool contains(const Row& row) const;
 
 private:

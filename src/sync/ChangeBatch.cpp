@@ -10,7 +10,8 @@
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcSync, "guide.sync", QtWarningMsg)
+// Apart from the run's own, since there may be hundreds of thousands.
+Q_LOGGING_CATEGORY(lcSync, "guide.sync.statements", QtWarningMsg)
 
 const QString CommandType = "CommandType";
 const QString TableName = "TableName";

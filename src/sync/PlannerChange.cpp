@@ -50,30 +50,25 @@ std::optional<PlannerChange> PlannerChange::fromStored(const Row& call)
                          fields.section(Separator, 2)};
 }
 
-void PlannerChange::applyTo(DBModel& model) const
+Request<Rows> PlannerChange::applyTo(DBModel& model) const
 {
     switch (kind) {
     case Kind::AddExhibitor:
-        model.addExhVelto(regID, itemID);
-        break;
+        return model.addExhVelto(regID, itemID);
     case Kind::RemoveExhibitor:
-        model.removeExhVelto(regID, itemID);
-        break;
+        return model.removeExhVelto(regID, itemID);
     case Kind::Note:
         model.addExhVelto(regID, itemID);
-        model.exhNoteUpdate(value, regID, itemID);
-        break;
+        return model.exhNoteUpdate(value, regID, itemID);
     case Kind::Visit:
         model.addExhVelto(regID, itemID);
-        model.markExhVisit(value == "true", itemID);
-        break;
+        return model.markExhVisit(value == "true", itemID);
     case Kind::AddSession:
-        model.addSessionVelto(regID, itemID);
-        break;
+        return model.addSessionVelto(regID, itemID);
     case Kind::RemoveSession:
-        model.removeSessionVelto(regID, itemID);
-        break;
+        return model.removeSessionVelto(regID, itemID);
     }
+    Q_UNREACHABLE();
 }
 
 Request<RemotingEvent> PlannerChange::sendTo(RemotingQueue& remote) const

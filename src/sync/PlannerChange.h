@@ -2,6 +2,7 @@
 
 #include "globals/EventDispatcher.h"
 #include "globals/Request.h"
+#include "models/Row.h"
 
 #include <QString>
 
@@ -9,7 +10,6 @@
 
 class DBModel;
 class RemotingQueue;
-class Row;
 struct RemotingEvent;
 
 /// One change to a visitor's planner, in its three forms: local write, remote call and stored call.
@@ -20,7 +20,8 @@ struct PlannerChange
     /// The change that a row of the stored calls stands for; nothing if it stands for none.
     static std::optional<PlannerChange> fromStored(const Row& call);
 
-    void applyTo(DBModel& model) const;
+    /// Answered once the last of its statements has run.
+    Request<Rows> applyTo(DBModel& model) const;
     Request<RemotingEvent> sendTo(RemotingQueue& remote) const;
     bool isAcceptedBy(const RemotingEvent& reply) const;
 

@@ -11,16 +11,20 @@ namespace {
 
 using Kind = PlannerChange::Kind;
 
-/// Whether a call stored before \a stored changes the same entry as \a change, and so is still to be
-/// replayed ahead of it.
-bool waitsAhead(SQLite::Database& database, const PlannerChange& change, const StoredCall& stored)
+/// The calls stored before \a stored that change the same entry as \a change, and so are to reach the server
+/// ahead of it.
+QList<StoredCall> storedAhead(SQLite::Database& database, const PlannerChange& change,
+                              const StoredCall& stored)
 {
+    QList<StoredCall> ahead;
     const Rows older = runSql(database, "SELECT * FROM RemotingQueue WHERE DateInserted < @DateInserted",
                               {{"@DateInserted", stored.dateInserted}});
-    return std::ranges::any_of(older, [&change](const Row& call) {
+    for (const Row& call : older) {
         const auto waiting = PlannerChange::fromStored(call);
-        return waiting && waiting->sharesEntryWith(change);
-    });
+        if (waiting && waiting->sharesEntryWith(change))
+            ahead.append(StoredCall::of(call));
+    }
+    return ahead;
 }
 
 /// \a now, or else the second after the newest stored call. Calls are replayed by their time and deleted by
@@ -41,8 +45,11 @@ PlannerWrites::PlannerWrites(DBModel& model, RemotingQueue& remote, const AppSta
     , m_state(state)
     , m_inFlight(inFlight)
 {
+    // The calls stored by then, the unanswered among them, are those that the download may not hold. By the
+    // time they have been read the download's changes are in the show database's queue, so these writes
+    // follow them.
     remote.addEventListener(RemotingEvent::SQLiteDeviceDataPush, this,
-                            [this](const RemotingEvent&) { rewriteUnheardChanges(); });
+                            [this](const RemotingEvent&) { rewriteStoredChanges(); });
 }
 
 /// The answers still to come will not be heard, so the calls they were for are the replay's again.
@@ -75,17 +82,29 @@ void PlannerWrites::markVisited(const QString& exhID, bool isVisited)
 void PlannerWrites::write(Kind kind, const QString& itemID, const QString& value)
 {
     const PlannerChange change{kind, m_state.myRegID, itemID, value};
-    // Stored ahead of the local write, so that whatever a kill leaves of the change is sent at a later start.
-    // The database answers in order, so the calls leave in the order of the changes.
-    store(change).then(this,
-                       [this, change](const std::optional<StoredCall>& stored) { send(change, stored); });
-    change.applyTo(m_model);
+    const Request<std::optional<Kept>> stored = store(change);
+    const Request<Rows> written = change.applyTo(m_model);
+    stored.then(this, [this, change, written](const std::optional<Kept>& kept) {
+        if (kept && isLeftToReplay(*kept))
+            return;
+        std::optional<StoredCall> call;
+        if (kept) {
+            call = kept->call;
+            m_inFlight.add(*call);
+            m_sent.append(*call);
+        }
+        // Not before the device has it, so that a kill cannot leave the change on the server alone. The
+        // writes are answered in order, and so the calls leave in the order of the changes.
+        written.then(this, [this, change, call] { send(change, call); });
+    });
 }
 
-Request<std::optional<StoredCall>> PlannerWrites::store(const PlannerChange& change)
+/// In the stored calls' own file, which a synchronisation never holds up, so that a kill at any moment after
+/// the tap leaves the change to a later start.
+Request<std::optional<PlannerWrites::Kept>> PlannerWrites::store(const PlannerChange& change)
 {
-    return m_model.sqlConn.run(
-        [call = StoredCall{change.functionCall(), change.functionParameters(m_remote), {}},
+    return m_model.callsConn.run(
+        [change, call = StoredCall{change.functionCall(), change.functionParameters(m_remote), {}},
          command = m_model.commandText("RemotingQueueAdd"),
          now = Utility::getNowDateStr()](SQLite::Database& database) mutable {
             call.dateInserted = timeOfStoring(database, now);
@@ -93,17 +112,19 @@ Request<std::optional<StoredCall>> PlannerWrites::store(const PlannerChange& cha
                    {{"@FunctionCall", call.functionCall},
                     {"@FunctionParameters", call.functionParameters},
                     {"@DateInserted", call.dateInserted}});
-            return call;
+            return Kept{call, storedAhead(database, change, call)};
         });
+}
+
+bool PlannerWrites::isLeftToReplay(const Kept& kept) const
+{
+    return std::ranges::any_of(kept.ahead,
+                               [this](const StoredCall& call) { return !m_inFlight.contains(call); });
 }
 
 /// A change that could not be stored is sent all the same: the server may still take it.
 void PlannerWrites::send(const PlannerChange& change, const std::optional<StoredCall>& stored)
 {
-    if (stored) {
-        m_inFlight.add(*stored);
-        m_sent.append(*stored);
-    }
     change.sendTo(m_remote).then(this, [this, change, stored](const RemotingEvent& reply) {
         if (!stored)
             return;
@@ -119,10 +140,10 @@ void PlannerWrites::send(const PlannerChange& change, const std::optional<Stored
 /// behind the changes made since, so the call counts as on its way until then.
 void PlannerWrites::forgetAccepted(const PlannerChange& change, const StoredCall& stored)
 {
-    m_model.sqlConn
+    m_model.callsConn
         .run([change, stored,
               command = m_model.commandText("RemotingQueueDelete")](SQLite::Database& database) {
-            if (waitsAhead(database, change, stored))
+            if (!storedAhead(database, change, stored).isEmpty())
                 return Rows();
             return runSql(database, command,
                           {{"@FunctionCall", stored.functionCall},
@@ -138,15 +159,15 @@ void PlannerWrites::land(const StoredCall& stored)
     m_sent.removeOne(stored);
 }
 
-/// The calls that are stored now, the unanswered among them, are those that the download may not hold. By
-/// the time they have been read the download is in the model's queue, so these writes follow it.
-void PlannerWrites::rewriteUnheardChanges()
+Request<Rows> PlannerWrites::rewriteStoredChanges()
 {
-    m_model.getRemotingQueue().then(this, [this](const Rows& newestFirst) {
+    const Request<Rows> stored = m_model.getRemotingQueue();
+    stored.then(this, [this](const Rows& newestFirst) {
         for (auto call = newestFirst.rbegin(); call != newestFirst.rend(); ++call) {
             const auto change = PlannerChange::fromStored(*call);
             if (change && change->regID == m_state.myRegID)
                 change->applyTo(m_model);
         }
     });
+    return stored;
 }

@@ -8,11 +8,14 @@
 #include "sync/ChangeBatch.h"
 #include "sync/PlannerChange.h"
 
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include <algorithm>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSync, "guide.sync", QtWarningMsg)
 
 const QString ConnectionError = "Connection Error";
 const QString DatabaseError = "Database Error";
@@ -25,12 +28,21 @@ constexpr qsizetype TextsPerLook = 5;
 
 struct SyncProcess::Run : QObject
 {
+    explicit Run(CallsInFlight& inFlight)
+        : inFlight(inFlight)
+    {}
+
+    /// What it left unanswered is the next run's to replay.
     ~Run() override
     {
         if (batch)
             batch->cancel();
+        if (replaying)
+            inFlight.remove(*replaying);
     }
 
+    CallsInFlight& inFlight;
+    std::optional<StoredCall> replaying;
     QString regID;
     QString dataDate;
     /// Oldest first.
@@ -41,8 +53,7 @@ struct SyncProcess::Run : QObject
     QTimer lookTimer;
 };
 
-SyncProcess::SyncProcess(DBModel& model, RemotingQueue& remote, QString deviceID,
-                         const CallsInFlight& inFlight)
+SyncProcess::SyncProcess(DBModel& model, RemotingQueue& remote, QString deviceID, CallsInFlight& inFlight)
     : m_model(model)
     , m_remote(remote)
     , m_deviceID(std::move(deviceID))
@@ -70,7 +81,7 @@ void SyncProcess::cancel()
 void SyncProcess::start(const QString& regID)
 {
     m_nextRegID.reset();
-    m_run = std::make_unique<Run>();
+    m_run = std::make_unique<Run>(m_inFlight);
     m_run->regID = regID;
     if (!report("Preparing to Sync " + AppConfig::plannerLanguage + " Data..."))
         return;
@@ -112,13 +123,19 @@ void SyncProcess::replayNext()
         const auto request = resend(call);
         if (!request)
             continue;
-        request->then(m_run.get(), [this, call](const RemotingEvent& reply) {
+        // A change of the same entry made meanwhile is sent behind it.
+        const StoredCall sent = StoredCall::of(call);
+        m_inFlight.add(sent);
+        m_run->replaying = sent;
+        request->then(m_run.get(), [this, sent](const RemotingEvent& reply) {
+            m_run->replaying.reset();
             if (reply.isError()) {
+                m_inFlight.remove(sent);
                 stopWith(ConnectionError);
                 return;
             }
-            m_model.remotingQueueDelete(call.text("FunctionCall"), call.text("FunctionParameters"),
-                                        call.text("DateInserted"));
+            m_model.remotingQueueDelete(sent.functionCall, sent.functionParameters, sent.dateInserted)
+                .then(this, [this, sent] { m_inFlight.remove(sent); });
             replayNext();
         });
         return;
@@ -217,6 +234,7 @@ void SyncProcess::markDeviceUpToDate()
 bool SyncProcess::report(const QString& text)
 {
     const QPointer run(m_run.get());
+    qCDebug(lcSync).noquote() << text;
     emit syncProgress(text);
     return !run.isNull();
 }

@@ -19,8 +19,9 @@ class SyncProcess : public QObject
     Q_OBJECT
 
 public:
-    /// The calls \a inFlight are answered where they were sent, and are not replayed while they are.
-    SyncProcess(DBModel& model, RemotingQueue& remote, QString deviceID, const CallsInFlight& inFlight);
+    /// The calls \a inFlight are answered where they were sent, and are not replayed while they are. The
+    /// replay adds the call that it sends.
+    SyncProcess(DBModel& model, RemotingQueue& remote, QString deviceID, CallsInFlight& inFlight);
     ~SyncProcess() override;
 
     /// Starts a run for the visitor \a regID, or for nobody. Within ten minutes of the last run it only
@@ -65,7 +66,7 @@ private:
     DBModel& m_model;
     RemotingQueue& m_remote;
     const QString m_deviceID;
-    const CallsInFlight& m_inFlight;
+    CallsInFlight& m_inFlight;
     /// The run under way. It owns the handlers of its steps, so its end silences what is still outstanding.
     std::unique_ptr<Run> m_run;
     /// The visitor who signed in during the run.

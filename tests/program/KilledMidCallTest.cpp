@@ -3,19 +3,37 @@
 
 #include <QThread>
 
+#include <SQLiteCpp/Database.h>
+
 #include <csignal>
 
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Not;
 
 namespace {
 
 const QString CalloranNurseries = "2317";
 const QString StarsOnServer = "SELECT ExhID FROM MyExhibitors WHERE RegID = '" + DemoAccount::RegID + "'";
+const QString StarsOnDevice = "SELECT ExhID FROM MyExhibitors";
 
 struct KilledMidCall : Program
 {
-    void startSignedIn() { ASSERT_NO_FATAL_FAILURE(startOn({640, 1136}, 326, {100, 652}, startServer())); }
+    void startSignedIn(const QStringList& serverOptions = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(startOn({640, 1136}, 326, {100, 652}, startServer(serverOptions)));
+    }
+
+    /// Signs in and comes to the deck, with the help shown once and gone.
+    void startAndSignIn()
+    {
+        ASSERT_NO_FATAL_FAILURE(startSignedIn());
+        ASSERT_NO_FATAL_FAILURE(signInOnAPhone());
+        ASSERT_NO_FATAL_FAILURE(click({320, 568}));
+    }
+
+    void dismissNotice() const { ASSERT_NO_FATAL_FAILURE(click({320, 652})); }
 
     /// From the deck: Find Exhibitors, Exhibitors A to Z, its picker, and "C".
     void openTheLetterC()
@@ -26,10 +44,39 @@ struct KilledMidCall : Program
 
     void killBoth()
     {
-        guide.kill();
-        ASSERT_TRUE(guide.waitForFinished());
+        ASSERT_NO_FATAL_FAILURE(killGuide());
         server.kill();
         ASSERT_TRUE(server.waitForFinished());
+    }
+
+    void killGuide()
+    {
+        guide.kill();
+        ASSERT_TRUE(guide.waitForFinished());
+        guideLog += guide.readAllStandardError();
+    }
+
+    /// Changes for every device that take the guide some seconds to apply: new products, while the server
+    /// is not running.
+    void publishManyChanges()
+    {
+        SQLite::Database state(folder.filePath("server/server.db").toStdString(), SQLite::OPEN_READWRITE);
+        state.exec(R"(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300000)
+            INSERT INTO Journal (RegID, CommandType, TableName, ShellCommand, ShellFilter)
+            SELECT '', 'INSERT', 'Products', '(ProductID, ExhID, ProductName)',
+                   (2000000 + i) || ', ''1001'', ''Garden lantern no. ' || i || '''' FROM n)");
+    }
+
+    /// The planner calls for one exhibitor of the demo account that the server took up, in order.
+    QStringList callsTakenUp(const QString& exhID)
+    {
+        QStringList found;
+        for (const QString& line : QString(server.readAllStandardError()).split('\n')) {
+            if (line.endsWith(' ' + DemoAccount::RegID + ' ' + exhID))
+                found.append(line.section(' ', 1, 1));
+        }
+        return found;
     }
 };
 
@@ -55,7 +102,7 @@ TEST_F(KilledMidCall, AStarTappedBeforeAKillReachesTheServerAfterTheRestart)
 
     ASSERT_NO_FATAL_FAILURE(startSignedIn());
     EXPECT_TRUE(waitFor([this] { return storedOnServer(StarsOnServer).contains(CalloranNurseries); }));
-    EXPECT_TRUE(waitFor([this] { return stored("SELECT FunctionCall FROM RemotingQueue").isEmpty(); }));
+    EXPECT_TRUE(waitFor([this] { return storedCalls("SELECT FunctionCall FROM RemotingQueue").isEmpty(); }));
     EXPECT_THAT(stored("SELECT ExhID FROM MyExhibitors"), Contains(CalloranNurseries));
 }
 
@@ -80,11 +127,81 @@ TEST_F(KilledMidCall, AKillAtAnyMomentAfterATapLeavesBothPlannersAlike)
         ASSERT_NO_FATAL_FAILURE(startSignedIn());
         const QString query = "SELECT ExhID FROM MyExhibitors WHERE ExhID = '" + exhID + "'";
         EXPECT_TRUE(waitFor([&] {
-            return stored("SELECT FunctionCall FROM RemotingQueue").isEmpty()
+            return storedCalls("SELECT FunctionCall FROM RemotingQueue").isEmpty()
                    && stored(query) == storedOnServer(query + " AND RegID = '" + DemoAccount::RegID + "'");
         })) << "On the device "
             << stored(query).join(' ').toStdString() << ", on the server "
             << storedOnServer(query).join(' ').toStdString();
         ASSERT_NO_FATAL_FAILURE(click({320, 652}));
     }
+}
+
+/// A synchronisation's transaction holds the show database for seconds, and a phone's system may end the
+/// guide meanwhile.
+TEST_F(KilledMidCall, AStarTappedWhileALongDownloadIsAppliedSurvivesAKill)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndSignIn());
+    ASSERT_NO_FATAL_FAILURE(killBoth());
+    publishManyChanges();
+
+    // Time enough to open the list before the changes arrive.
+    logging = "guide.sync.debug=true";
+    ASSERT_NO_FATAL_FAILURE(startSignedIn({"--delay", "4000"}));
+    ASSERT_NO_FATAL_FAILURE(dismissNotice());
+    ASSERT_NO_FATAL_FAILURE(openTheLetterC());
+    ASSERT_TRUE(waitForLog("Applying Updates..."));
+    input("mousemove 585 367 click 1");
+    QThread::msleep(200);
+    ASSERT_NO_FATAL_FAILURE(killGuide());
+    ASSERT_FALSE(guideLog.contains("Finishing Up...")) << "The changes were applied before the kill";
+    EXPECT_THAT(storedCalls("SELECT FunctionParameters FROM RemotingQueue"),
+                Contains("tolv16|ZEL_tolv16|" + DemoAccount::RegID + '|' + CalloranNurseries));
+
+    server.kill();
+    ASSERT_TRUE(server.waitForFinished());
+    ASSERT_NO_FATAL_FAILURE(startSignedIn());
+    EXPECT_TRUE(waitFor([this] { return stored(StarsOnDevice).contains(CalloranNurseries); }));
+    guideLog += guide.readAllStandardError();
+    EXPECT_FALSE(guideLog.contains("Finishing Up...")) << "The star came back only with the download";
+    EXPECT_TRUE(waitFor([this] {
+        return storedOnServer(StarsOnServer).contains(CalloranNurseries)
+               && storedCalls("SELECT FunctionCall FROM RemotingQueue").isEmpty();
+    }));
+    ASSERT_TRUE(waitForLog("Finishing Up..."));
+    EXPECT_THAT(stored(StarsOnDevice), Contains(CalloranNurseries));
+    EXPECT_EQ(stored("SELECT count(*) FROM Products WHERE ProductID > 2000000"), QStringList{"300000"});
+}
+
+/// A visitor's other device must never be able to fetch an older state than the one the server had last.
+TEST_F(KilledMidCall, AnUnstarDuringASlowReplayReachesTheServerAfterTheStoredStar)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndSignIn());
+    ASSERT_NO_FATAL_FAILURE(openTheLetterC());
+    // The stars of Calloran & Daughters Spas and of Calloran Brothers Casual Living, never answered.
+    ASSERT_EQ(kill(pid_t(server.processId()), SIGSTOP), 0);
+    ASSERT_NO_FATAL_FAILURE(click({585, 543}));
+    ASSERT_NO_FATAL_FAILURE(click({585, 631}));
+    ASSERT_TRUE(
+        waitFor([this] { return storedCalls("SELECT FunctionCall FROM RemotingQueue").size() == 2; }));
+    ASSERT_NO_FATAL_FAILURE(killBoth());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_LOGGING_RULES", "demo.calls.debug=true");
+    server.setProcessEnvironment(environment);
+    logging = "guide.sync.debug=true";
+    ASSERT_NO_FATAL_FAILURE(startSignedIn({"--delay", "3000"}));
+    ASSERT_NO_FATAL_FAILURE(dismissNotice());
+    ASSERT_NO_FATAL_FAILURE(openTheLetterC());
+    ASSERT_TRUE(waitForLog("Syncing Velto Planner Data... 1 of 2"));
+    ASSERT_NO_FATAL_FAILURE(click({585, 631}));
+    guideLog += guide.readAllStandardError();
+    ASSERT_FALSE(guideLog.contains("2 of 2")) << "The replay came to the second star before the tap";
+
+    ASSERT_TRUE(waitForLog("Finishing Up..."));
+    EXPECT_TRUE(waitFor([this] {
+        return storedCalls("SELECT FunctionCall FROM RemotingQueue").isEmpty()
+               && storedOnServer(StarsOnServer + " AND ExhID = '2010'").isEmpty();
+    }));
+    EXPECT_THAT(callsTakenUp("2010"), ElementsAre("AddExhibitorToVelto", "RemoveExhibitorFromVelto"));
+    EXPECT_THAT(stored(StarsOnDevice), AllOf(Contains("2070"), Not(Contains("2010"))));
 }

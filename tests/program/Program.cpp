@@ -1,6 +1,7 @@
 #include "program/Program.h"
 
 #include "globals/AppConfig.h"
+#include "models/DBModel.h"
 #include "server/DemoAccount.h"
 
 #include <QColor>
@@ -21,9 +22,10 @@ Program::~Program()
     }
 }
 
-QString Program::startServer()
+QString Program::startServer(const QStringList& options)
 {
-    server.start(buildDir().filePath("demo-server"), {"--port", "0", "--state", folder.filePath("server")});
+    server.start(buildDir().filePath("demo-server"),
+                 QStringList{"--port", "0", "--state", folder.filePath("server")} + options);
     EXPECT_TRUE(waitFor([this] { return server.canReadLine(); }));
     return QString(server.readLine()).trimmed().section(' ', -1);
 }
@@ -34,7 +36,10 @@ void Program::startGuide(const QStringList& options)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString name : {"QSG_RENDER_LOOP", "QML_NO_TOUCH_COMPRESSION"})
         environment.remove(name);
+    if (!logging.isEmpty())
+        environment.insert("QT_LOGGING_RULES", logging);
     guide.setProcessEnvironment(environment);
+    guideLog.clear();
     guide.start(buildDir().filePath("show-guide"),
                 QStringList{"--storage", folder.filePath("storage")} + options);
 }
@@ -60,6 +65,14 @@ void Program::signInOnAPhone()
     settle();
 }
 
+bool Program::waitForLog(const QString& text)
+{
+    return waitFor([&] {
+        guideLog += guide.readAllStandardError();
+        return guideLog.contains(text.toUtf8());
+    });
+}
+
 int Program::exitStatus()
 {
     const bool hasEnded = waitFor([this] { return guide.state() == QProcess::NotRunning; });
@@ -72,7 +85,8 @@ QStringList firstColumn(const QString& path, const QString& query)
 {
     if (!QFile::exists(path))
         return {};
-    SQLite::Database database(path.toStdString(), SQLite::OPEN_READONLY, 5000);
+    // A guide killed in a transaction leaves a journal, which the first reader must roll back.
+    SQLite::Database database(path.toStdString(), SQLite::OPEN_READWRITE, 5000);
     SQLite::Statement statement(database, query.toStdString());
     QStringList found;
     while (statement.executeStep())
@@ -85,6 +99,12 @@ QStringList firstColumn(const QString& path, const QString& query)
 QStringList Program::stored(const QString& query) const
 {
     return firstColumn(folder.filePath("storage/" + AppConfig::stagingDatabase), query);
+}
+
+QStringList Program::storedCalls(const QString& query) const
+{
+    return firstColumn(DBModel::storedCallsPath(folder.filePath("storage/" + AppConfig::stagingDatabase)),
+                       query);
 }
 
 QStringList Program::storedOnServer(const QString& query) const

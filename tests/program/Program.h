@@ -14,7 +14,7 @@ struct Program : testing::Test
     ~Program() override;
 
     /// The server's address.
-    QString startServer();
+    QString startServer(const QStringList& options = {});
     void startGuide(const QStringList& options);
     /// Starts the guide on a screen of that size and density, against \a server, and waits for the staging
     /// server's notice, which stands white at \a notice.
@@ -23,9 +23,13 @@ struct Program : testing::Test
     void signInOnAPhone();
     /// The exit status, or -1 for a crash or a program that does not end.
     int exitStatus();
+    /// Waits until the guide's debug output of this start holds \a text.
+    [[nodiscard]] bool waitForLog(const QString& text);
 
     /// The first column of what \a query finds in the guide's copy of the show database.
     QStringList stored(const QString& query) const;
+    /// The same of the guide's stored calls.
+    QStringList storedCalls(const QString& query) const;
     /// The same of the server's state.
     QStringList storedOnServer(const QString& query) const;
     /// The analytics hits written so far, one a line.
@@ -48,5 +52,8 @@ struct Program : testing::Test
     QTemporaryDir folder;
     QProcess server;
     QProcess guide;
+    /// The guide's logging rules, as QT_LOGGING_RULES takes them.
+    QString logging;
+    QByteArray guideLog;
     QSize stage{640, 1136};
 };

@@ -173,7 +173,7 @@ TEST_F(VisitorsDay, WhatIsPlannedOnAndOffTheNetworkReachesTheServer)
     waitForQuiet();
 
     EXPECT_TRUE(plannersAgree(*this));
-    EXPECT_THAT(texts("SELECT FunctionCall FROM RemotingQueue"), IsEmpty());
+    EXPECT_THAT(callTexts("SELECT FunctionCall FROM RemotingQueue"), IsEmpty());
     EXPECT_THAT(onServer("SELECT printf('%s %d %s', ExhID, HasVisited, Notes) AS found FROM MyExhibitors "
                          "ORDER BY ExhID"),
                 ElementsAre("1001 1 Ask about cedar. And oak.", "1004 1 ", "1010 0 "));

@@ -4,9 +4,18 @@
 #include "models/DBModel.h"
 #include "support/FakePlatform.h"
 
-/// Runs \a sql on the model's connection, behind every request made so far, and waits for its rows.
-/// The test fails if the statement does.
-Rows runSql(DBModel& model, const QString& sql, const Binds& binds = {});
+/// Runs \a sql on \a connection, behind every request made on it so far, and waits for its rows. The test
+/// fails if the statement does.
+Rows runSql(SqlConnection& connection, const QString& sql, const Binds& binds = {});
+/// The same on the show database.
+inline Rows runSql(DBModel& model, const QString& sql, const Binds& binds = {})
+{
+    return runSql(model.sqlConn, sql, binds);
+}
+/// The first column of each row.
+QStringList firstColumn(const Rows& rows);
+/// Keeps \a connection from answering for as long as the result lives, as a long transaction would.
+[[nodiscard]] std::shared_ptr<void> hold(SqlConnection& connection);
 
 /// A ready database model on its own copy of the demo show, with the fake device and the state it reads.
 struct TestDatabase
@@ -19,6 +28,8 @@ struct TestDatabase
     QStringList texts(const QString& query, const Binds& binds = {});
     /// The first column of the first row; empty if there is none.
     QString text(const QString& query, const Binds& binds = {}) { return texts(query, binds).value(0); }
+    /// The same as sql() among the stored calls.
+    Rows callsSql(const QString& statement) { return runSql(model.callsConn, statement); }
 
     /// Replaces the SQL of a named command, as a synchronisation would.
     void setCommand(const QString& name, const QString& command);

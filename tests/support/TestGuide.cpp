@@ -11,8 +11,6 @@
 #include "support/TestDatabase.h"
 #include "sync/SyncProcess.h"
 
-#include <QSemaphore>
-
 #include <SQLiteCpp/SQLiteCpp.h>
 
 #include <stdexcept>
@@ -106,18 +104,17 @@ Rows TestGuide::sql(const QString& statement)
 
 QStringList TestGuide::texts(const QString& query)
 {
-    const Rows rows = sql(query);
-    return rows.isEmpty() ? QStringList() : column(rows, rows.first().keys().first());
+    return firstColumn(sql(query));
+}
+
+QStringList TestGuide::callTexts(const QString& query)
+{
+    return firstColumn(runSql(services().model.callsConn, query));
 }
 
 std::shared_ptr<void> TestGuide::holdDatabase()
 {
-    const auto gate = std::make_shared<QSemaphore>();
-    services().model.sqlConn.run([gate](SQLite::Database&) {
-        gate->acquire();
-        return true;
-    });
-    return {nullptr, [gate](void*) { gate->release(); }};
+    return hold(services().model.sqlConn);
 }
 
 Main& TestGuide::root() const

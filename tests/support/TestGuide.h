@@ -36,6 +36,8 @@ public:
     Rows sql(const QString& statement);
     /// The first column of each row that \a query finds.
     QStringList texts(const QString& query);
+    /// The same among the stored calls.
+    QStringList callTexts(const QString& query);
     /// Keeps the database from answering for as long as the result lives.
     [[nodiscard]] std::shared_ptr<void> holdDatabase();
 

@@ -43,7 +43,8 @@ void ConnectedDevice::stallAt(const QString& operation, const std::function<void
 
 QStringList ConnectedDevice::storedCalls()
 {
-    return texts("SELECT FunctionCall || ' ' || FunctionParameters FROM RemotingQueue ORDER BY rowid");
+    return firstColumn(callsSql(
+        "SELECT FunctionCall || ' ' || FunctionParameters AS Call FROM RemotingQueue ORDER BY rowid"));
 }
 
 const AppState& ConnectedDevice::stateFor(const DemoServer& host)

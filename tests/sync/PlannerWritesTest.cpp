@@ -1,3 +1,4 @@
+#include "server/DemoAccount.h"
 #include "support/FakeClock.h"
 #include "sync/ConnectedDevice.h"
 
@@ -178,6 +179,74 @@ TEST_F(PlannerWritesTest, AChangeThatOvertakesAReplayStillWins)
     planner->saveNote("1002", "new");
     server.release();
     expectBothPlanners({"1001", "1002: new"});
+}
+
+/// As while a synchronisation applies a long download: the show database answers nothing.
+TEST_F(PlannerWritesTest, AChangeIsStoredWhileTheShowDatabaseIsBusyAndSentOnlyOnceWrittenThere)
+{
+    auto busy = hold(model.sqlConn);
+    planner->markVisited("1001", true);
+    EXPECT_THAT(storedCalls(), ElementsAre("UpdateExhibitorVisited tolv16|ZEL_tolv16|77|1001|true"));
+    EXPECT_TRUE(remoting.isIdle());
+
+    busy.reset();
+    expectBothPlanners({"1001 visited"});
+}
+
+/// After a sign-in the download brings the visitor's planner, and the visitor taps while it is applied.
+TEST_F(PlannerWritesTest, AChangeMadeWhileASignInsDownloadIsAppliedIsKeptAtOnceAndWins)
+{
+    signIn(DemoAccount::RegID);
+    sync.expectPlannerOf(DemoAccount::RegID);
+    stallAt(Download, [this] { startSync(); });
+    auto applying = hold(model.sqlConn);
+    server.release();
+    ASSERT_TRUE(waitFor([this] { return remoting.isIdle(); }));
+
+    planner->saveNote("1003", "tapped meanwhile");
+    EXPECT_THAT(storedCalls(), ElementsAre("UpdateAgendaNote tolv16|ZEL_tolv16|4711|1003|tapped meanwhile"));
+    applying.reset();
+    settle();
+    const QString note = "SELECT Notes FROM MyExhibitors WHERE RegID = '4711' AND ExhID = '1003'";
+    EXPECT_EQ(text(note), "tapped meanwhile");
+    EXPECT_THAT(column(server.state().query(note), "Notes"), ElementsAre("tapped meanwhile"));
+    EXPECT_THAT(storedCalls(), IsEmpty());
+}
+
+/// What a kill between storing a change and writing it leaves: the change on neither side.
+TEST_F(PlannerWritesTest, AStoredChangeIsWrittenOnTheDeviceAgainAndReachesTheServerOnce)
+{
+    callsSql(R"(INSERT INTO RemotingQueue VALUES
+                ('AddExhibitorToVelto', 'tolv16|ZEL_tolv16|77|1001', '2016-10-19 08:59:58'),
+                ('UpdateAgendaNote', 'tolv16|ZEL_tolv16|77|1001|kept', '2016-10-19 08:59:59'),
+                ('AddScheduleToVelto', 'ZEL_tolv16|78|5', '2016-10-19 08:59:59'))");
+    answerOf(planner->rewriteStoredChanges());
+    EXPECT_EQ(onDevice(), QStringList{"1001: kept"});
+
+    synchronise();
+    EXPECT_EQ(onServer(), QStringList{"1001: kept"});
+    EXPECT_EQ(server.calls(Add).size(), 1);
+    EXPECT_EQ(server.calls(Note).size(), 1);
+}
+
+TEST_F(PlannerWritesTest, AChangeMadeDuringAReplayWaitsBehindTheStoredCallsOfItsEntry)
+{
+    whileOffline([this] {
+        planner->setExhibitorSaved("1001", true);
+        planner->setExhibitorSaved("1002", true);
+    });
+    stallAt(Add, [this] { startSync(); });
+    planner->setExhibitorSaved("1002", false);
+    planner->setExhibitorSaved("1003", true);
+    ASSERT_TRUE(waitFor([this] { return onDevice() == QStringList{"1001", "1003"}; }));
+    server.release();
+    expectBothPlanners({"1001", "1003"});
+
+    QStringList order;
+    for (const RemoteTaskObject& call : server.calls())
+        if (call.service != Download && call.service != RemotingEvent::MarkDeviceSyncComplete)
+            order.append(call.service + ' ' + call.params.last().toString());
+    EXPECT_THAT(order, ElementsAre(Add + " 1001", Add + " 1003", Add + " 1002", Remove + " 1002"));
 }
 
 TEST_F(PlannerWritesTest, ADownloadNeverUndoesAChangeThatTheServerHadNotHeardOf)

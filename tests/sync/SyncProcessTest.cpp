@@ -125,7 +125,7 @@ TEST_F(SyncProcessTest, ABadDownloadChangesNothing)
 
 TEST_F(SyncProcessTest, ReplayDeletesWhatWasAnsweredSkipsTheUnknownAndStopsAtAnError)
 {
-    sql(R"(INSERT INTO RemotingQueue VALUES
+    callsSql(R"(INSERT INTO RemotingQueue VALUES
            ('RemoveScheduleFromVelto', 'old|12|5', '2016-10-19 09:00:02'),
            ('Mystery', '1|2', '2016-10-19 09:00:00'),
            ('AddScheduleToVelto', 'old|12|5', '2016-10-19 09:00:01'),

@@ -5,7 +5,12 @@
 #include "server/HttpListener.h"
 #include "server/Site.h"
 
+#include <QLoggingCategory>
+#include <QTimer>
+
 namespace {
+
+Q_LOGGING_CATEGORY(lcCalls, "demo.calls", QtWarningMsg)
 
 const QString GatewayPath = "/flex2gateway/";
 
@@ -23,6 +28,7 @@ DemoServer::DemoServer(const DemoServerOptions& options)
     : m_site(options.siteDir.isEmpty() ? GUIDE_DEMO_SITE_DIR : options.siteDir)
     , m_state(options.stateDir.isEmpty() ? m_ownStateDir.emplace().path() : options.stateDir)
     , m_service(m_state, m_site, options.email, options.password)
+    , m_callDelay(options.callDelay)
     , m_listener(std::make_unique<HttpListener>([this](const HttpExchange& exchange) { handle(exchange); }))
     , m_port(m_listener->listen(QHostAddress::LocalHost, options.port))
 {
@@ -81,6 +87,13 @@ DemoServer::Planner DemoServer::planner(const QString& regID)
 void DemoServer::handle(const HttpExchange& exchange)
 {
     const QString path = exchange.url.path();
+    if (path.startsWith(GatewayPath) && m_callDelay.count() > 0) {
+        QTimer::singleShot(m_callDelay, m_listener.get(), [this, exchange] {
+            if (exchange.isClientWaiting())
+                handleCall(exchange);
+        });
+        return;
+    }
     if (path.startsWith(GatewayPath))
         return handleCall(exchange);
 
@@ -98,8 +111,15 @@ void DemoServer::handleCall(const HttpExchange& exchange)
     if (request->isCommand())
         return exchange.reply(request->result({}));
 
+    const RemoteTaskObject call = withoutPassword(request->call());
     if (m_isRecording)
-        m_calls.append(withoutPassword(request->call()));
+        m_calls.append(call);
+    if (lcCalls().isDebugEnabled()) {
+        QStringList words{call.service};
+        for (const QVariant& param : call.params)
+            words.append(param.toString());
+        qCDebug(lcCalls).noquote() << words.join(' ');
+    }
     answer(exchange, request->call().service, request->fault("The server is out of service"),
            [this, request] { return invoke(*request); });
 }

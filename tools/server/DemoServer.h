@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +29,8 @@ struct DemoServerOptions
     QString siteDir;
     QString email = DemoAccount::Email;
     QString password = DemoAccount::Password;
+    /// How long each call waits before it is taken up, as over a slow network.
+    std::chrono::milliseconds callDelay{0};
 };
 
 /// A stand-in for the show server on the loopback interface, run by the event loop of its thread.
@@ -110,6 +114,7 @@ private:
     QList<RemoteTaskObject> m_calls;
     QStringList m_requestedPaths;
 
+    const std::chrono::milliseconds m_callDelay;
     std::unique_ptr<HttpListener> m_listener;
     quint16 m_port;
 };

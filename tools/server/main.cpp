@@ -20,6 +20,8 @@ DemoServerOptions optionsFrom(const QCoreApplication& application)
     const QCommandLineOption site("site", "The folder of pictures and pages.", "folder",
                                   folder.filePath("demo-site"));
     const QCommandLineOption email("email", "The user name of the account.", "address", DemoAccount::Email);
+    const QCommandLineOption delay(
+        "delay", "Wait this long before taking up each call, as a slow network does.", "milliseconds", "0");
     // An argument would show in the list of processes.
     const QCommandLineOption password("password-stdin",
                                       "Read the account's password from the standard input.");
@@ -27,15 +29,23 @@ DemoServerOptions optionsFrom(const QCoreApplication& application)
     QCommandLineParser parser;
     parser.setApplicationDescription("A stand-in for the show server, on the loopback interface.");
     parser.addHelpOption();
-    parser.addOptions({port, state, site, email, password});
+    parser.addOptions({port, state, site, email, password, delay});
     parser.process(application);
 
     bool isPort = false;
     const quint16 number = parser.value(port).toUShort(&isPort);
     if (!isPort)
         throw std::runtime_error("The port must be a number from 0 to 65535");
-    return {number, parser.value(state), parser.value(site), parser.value(email),
-            parser.isSet(password) ? QTextStream(stdin).readLine() : DemoAccount::Password};
+    bool isDelay = false;
+    const uint delayMs = parser.value(delay).toUInt(&isDelay);
+    if (!isDelay)
+        throw std::runtime_error("The delay must be a number of milliseconds");
+    return {number,
+            parser.value(state),
+            parser.value(site),
+            parser.value(email),
+            parser.isSet(password) ? QTextStream(stdin).readLine() : DemoAccount::Password,
+            std::chrono::milliseconds(delayMs)};
 }
 
 } // namespace

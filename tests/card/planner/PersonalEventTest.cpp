@@ -88,7 +88,7 @@ TEST_F(PersonalEvents, AFailedSaveKeepsTheFormAndTheNextOneAddsTheEvent)
         EXPECT_EQ(answerDialog(), "Connection Error");
     }
     EXPECT_THAT(stored("Tea"), ElementsAre());
-    EXPECT_THAT(texts("SELECT * FROM RemotingQueue"), ElementsAre());
+    EXPECT_THAT(callTexts("SELECT * FROM RemotingQueue"), ElementsAre());
 
     server.setResult("AddUserEvent", std::nullopt);
     screen.tap("Add Event");

@@ -88,7 +88,7 @@ TEST_F(SessionDetail, BothPlannerControlsStayInStepAndWorkOffline)
     screen.tap("Add to Velto Planner");
     EXPECT_TRUE(screen.isChecked("sessionStar"));
     EXPECT_THAT(savedSessions(), ElementsAre("503"));
-    EXPECT_THAT(texts("SELECT FunctionCall FROM RemotingQueue ORDER BY rowid"),
+    EXPECT_THAT(callTexts("SELECT FunctionCall FROM RemotingQueue ORDER BY rowid"),
                 ElementsAre("RemoveScheduleFromVelto", "AddScheduleToVelto"));
 }
 

@@ -15,6 +15,12 @@ bool clicksOnRelease(const QQuickItem& item)
     return item.inherits("QQuickAbstractButton") || item.inherits("QQuickMouseArea");
 }
 
+/// Whether a finger that has wandered is taken from \a item as it is lifted.
+bool losesWanderers(const QQuickItem& item)
+{
+    return clicksOnRelease(item) && !item.keepTouchGrab() && !item.keepMouseGrab();
+}
+
 bool isTouch(const QEvent& event)
 {
     return event.isPointerEvent()
@@ -50,26 +56,51 @@ void TapGuard::follow(const QPointerEvent& touch)
     for (const Finger& finger : std::exchange(m_lifted, {}))
         m_wandered.erase(finger);
     if (touch.type() == QEvent::TouchCancel) {
-        std::erase_if(m_wandered,
-                      [&](const Finger& finger) { return finger.first == touch.pointingDevice(); });
+        const auto isOfDevice = [&](const auto& finger) { return finger.first == touch.pointingDevice(); };
+        std::erase_if(m_wandered, isOfDevice);
+        std::erase_if(m_focus, [&](const auto& entry) { return isOfDevice(entry.first); });
         return;
     }
 
     const int dragDistance = QGuiApplication::styleHints()->startDragDistance();
     for (const QEventPoint& point : touch.points()) {
         const Finger finger{touch.pointingDevice(), point.id()};
-        if (point.state() == QEventPoint::Pressed)
+        if (point.state() == QEventPoint::Pressed) {
             m_wandered.erase(finger);
-        else if (QLineF(point.globalPressPosition(), point.globalPosition()).length() > dragDistance)
+            m_focus[finger] = {.before = m_window.activeFocusItem()};
+            continue;
+        }
+        // Each event of the window comes after the one before has been delivered.
+        if (auto found = m_focus.find(finger); found != m_focus.end() && !found->second.isPressDelivered) {
+            found->second.taken = m_window.activeFocusItem();
+            found->second.isPressDelivered = true;
+        }
+        if (QLineF(point.globalPressPosition(), point.globalPosition()).length() > dragDistance)
             m_wandered.insert(finger);
-        if (point.state() == QEventPoint::Released)
+        if (point.state() == QEventPoint::Released) {
             m_lifted.push_back(finger);
+            if (const auto focus = m_focus.extract(finger); focus && m_wandered.contains(finger))
+                giveFocusBack(focus.mapped(), touch.exclusiveGrabber(point));
+        }
     }
+}
+
+void TapGuard::giveFocusBack(const Focus& focus, const QObject* grabber)
+{
+    QQuickItem* taken = focus.taken;
+    if (!taken || taken == focus.before || m_window.activeFocusItem() != taken)
+        return;
+    if (grabber == taken && !losesWanderers(*taken))
+        return;
+    // Clearing it lets its focus scope have the keyboard, as that scope had when nothing in it was pressed.
+    taken->setFocus(false);
+    if (focus.before && m_window.activeFocusItem() != focus.before)
+        focus.before->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 bool TapGuard::takeWanderers(QQuickItem& control, QPointerEvent& release)
 {
-    if (!clicksOnRelease(control) || control.keepTouchGrab() || control.keepMouseGrab())
+    if (!losesWanderers(control))
         return false;
     bool hasTaken = false;
     for (const QEventPoint& point : release.points()) {

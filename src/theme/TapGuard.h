@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -20,6 +22,10 @@ class QQuickWindow;
 /// it, so that a list or the deck can still take it over; and a control that keeps its grab on purpose, as a
 /// slider does while it is dragged, is left alone.
 ///
+/// A control that takes the keyboard as it is pressed gives it back to what held it before when its finger is
+/// taken, or when a list or the deck takes the finger over, so that the keys do after a swipe what they did
+/// before it. A control that keeps its finger to the end, as a dragged slider does, keeps the keyboard too.
+///
 /// It watches the touches as the window receives them, before Qt Quick holds moves back for the next frame,
 /// and the release as the control receives it, after the moves held back have been delivered.
 class TapGuard : public QObject
@@ -30,13 +36,26 @@ public:
 private:
     using Finger = std::pair<const QPointingDevice*, int>;
 
+    /// Where the keyboard was as a finger came down, and where its press put it.
+    struct Focus
+    {
+        QPointer<QQuickItem> before;
+        QPointer<QQuickItem> taken;
+        /// Whether the press has been delivered, and so where it put the keyboard is known.
+        bool isPressDelivered = false;
+    };
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void follow(const QPointerEvent& touch);
     /// Takes the fingers that have wandered from \a control, if they are lifted now; true if it took any.
     bool takeWanderers(QQuickItem& control, QPointerEvent& release);
+    /// Gives the keyboard back if the press of a finger that has wandered took it, and it does not stay with
+    /// the item that the finger is lifted from.
+    void giveFocusBack(const Focus& focus, const QObject* grabber);
 
     QQuickWindow& m_window;
     std::set<Finger> m_wandered;
     /// Lifted with the last touch, and forgotten with the next.
     std::vector<Finger> m_lifted;
+    std::map<Finger, Focus> m_focus;
 };

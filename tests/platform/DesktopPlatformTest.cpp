@@ -47,6 +47,27 @@ struct Desktop : testing::Test
 
 using DesktopTour = Desktop;
 
+/// Keeps what the push service warns of while it lives, and passes every message on.
+struct PushWarnings
+{
+    PushWarnings()
+    {
+        kept.clear();
+        passOn = qInstallMessageHandler(&keep);
+    }
+    ~PushWarnings() { qInstallMessageHandler(passOn); }
+
+    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        if (QLatin1StringView(context.category) == u"guide.push")
+            kept.append(message);
+        passOn(type, context, message);
+    }
+
+    static inline QStringList kept;
+    static inline QtMessageHandler passOn = nullptr;
+};
+
 } // namespace
 
 TEST_F(Desktop, TheMouseIsAFingerAndCtrlAddsASecond)
@@ -139,6 +160,29 @@ TEST_F(Desktop, PushSetsAsideWhatIsNoNotificationAndReadsItNoMore)
     file.close();
     ASSERT_TRUE(waitFor([&] { return whileRunning.size() == 2; }));
     EXPECT_EQ(whileRunning[1][0].toJsonValue()["extras"]["alert"].toString(), "Doors open");
+}
+
+TEST_F(Desktop, PushKeepsEveryFileItSetsAsideAndSaysWhereEachWent)
+{
+    const PushWarnings warnings;
+    platform.push.start({}, {});
+    const QDir inbox(storage.filePath("desktop/inbox"));
+    const QDir rejected(storage.filePath("desktop/rejected"));
+    for (const QByteArray content : {"[1]", "[2]", "[3]"}) {
+        const int setAside = rejected.entryList(QDir::Files).size();
+        QFile file(inbox.filePath("bad.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+        ASSERT_TRUE(waitFor([&] { return rejected.entryList(QDir::Files).size() == setAside + 1; }));
+    }
+
+    EXPECT_THAT(rejected.entryList(QDir::Files), ElementsAre("bad-2.json", "bad-3.json", "bad.json"));
+    EXPECT_EQ(stored("rejected/bad.json"), "[1]");
+    EXPECT_EQ(stored("rejected/bad-3.json"), "[3]");
+    const QStringList& said = PushWarnings::kept;
+    ASSERT_EQ(said.size(), 3);
+    EXPECT_TRUE(said[0].endsWith("was moved to " + rejected.filePath("bad.json"))) << said[0];
+    EXPECT_TRUE(said[2].endsWith("was moved to " + rejected.filePath("bad-3.json"))) << said[2];
 }
 
 TEST_F(Desktop, PushDeliversAtLaunchAndFromTheInboxAndKeepsItsTags)

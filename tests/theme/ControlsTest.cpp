@@ -111,21 +111,31 @@ TEST(TextArea, TakesMoreLinesThanItShows)
         editor->mapToScene(editor->property("cursorRectangle").toRectF().center())));
 }
 
-TEST(ScrollContainer, ScrollsFromAButtonWithoutPressingIt)
+TEST(ScrollContainer, ScrollsFromAButtonWithoutPressingItOrTakingTheKeyboard)
 {
     ThemedScreen screen;
     QQuickItem* sheet = screen.show(R"(
         property int taps: 0
         ScrollContainer {
             anchors.fill: parent
-            Button { y: 800; width: parent.width; text: "Middle"; onClicked: ++sheet.taps }
+            TextField { width: 400; placeholderText: "Name" }
+            Button {
+                y: 800; width: parent.width; focusPolicy: Qt.StrongFocus; text: "Middle"
+                onClicked: ++sheet.taps
+            }
             Label { y: sheet.height + 260; text: "End" }
         })");
+    const QQuickItem* name = screen.reach("Name");
+    screen.tap("Name");
     screen.swipe({300, 830}, {300, 100});
     screen.settle();
 
     EXPECT_EQ(sheet->property("taps"), 0);
     EXPECT_NEAR(sceneRect(screen.find("End")).bottom(), sheet->height(), 1);
+    screen.key(Qt::Key_Space);
+    screen.type("Ada");
+    EXPECT_EQ(sheet->property("taps"), 0);
+    EXPECT_EQ(name->property("text"), " Ada");
 }
 
 TEST(ScrollContainer, StopsAtItsEndHoweverFastTheWheelTurns)

@@ -83,9 +83,14 @@ void DesktopPush::readInbox()
 void DesktopPush::setAside(const QFileInfo& file, const char* reason)
 {
     m_watcher.removePath(file.filePath());
-    const QString aside = m_folder.filePath("rejected/" + file.fileName());
-    QFile::remove(aside);
-    const bool isMoved = m_folder.mkpath("rejected") && QFile::rename(file.filePath(), aside);
+    // A rename never replaces a file, so each one set aside under a name already taken gets a number.
+    QString aside = m_folder.filePath("rejected/" + file.fileName());
+    bool isMoved = m_folder.mkpath("rejected") && QFile::rename(file.filePath(), aside);
+    for (int number = 2; !isMoved && QFile::exists(aside) && QFile::exists(file.filePath()); ++number) {
+        aside = m_folder.filePath(
+            QString("rejected/%1-%2.%3").arg(file.completeBaseName()).arg(number).arg(file.suffix()));
+        isMoved = QFile::rename(file.filePath(), aside);
+    }
     qCWarning(lcPush, "%s is not a notification, since %s; it %s moved to %s",
               qUtf8Printable(file.filePath()), reason, isMoved ? "was" : "could not be",
               qUtf8Printable(aside));

@@ -74,6 +74,31 @@ TEST_F(PersonalEvents, AMistakeIsNamedUnderTheDescription)
     EXPECT_LT(error.bottom(), sceneRect(screen.find("Add Event")).top());
 }
 
+TEST_F(PersonalEvents, ASwipeFromTheButtonLeavesTheKeysWhereTheyWere)
+{
+    // Across the button from one end to the other, as a quick sideways swipe does.
+    const auto swipeFromTheButton = [this] {
+        const QRectF button = sceneRect(screen.reach("Add Event"));
+        screen.quickSwipe({button.left() + 2, button.center().y()},
+                          {button.right() - 2, button.center().y()});
+        waitForQuiet();
+    };
+    screen.tap("Add Personal Event");
+    const QQuickItem* opened = screen.window().activeFocusItem();
+    swipeFromTheButton();
+    EXPECT_EQ(screen.window().activeFocusItem(), opened);
+    screen.key(Qt::Key_Space);
+    EXPECT_FALSE(screen.find("Event Title is required."));
+
+    screen.tap("Event Title");
+    screen.type("Tea");
+    swipeFromTheButton();
+    screen.key(Qt::Key_Space);
+    EXPECT_EQ(screen.reach("Event Title")->property("text"), "Tea ");
+    EXPECT_TRUE(server.calls("AddUserEvent").isEmpty());
+    EXPECT_FALSE(screen.find("Please pick a date for this event."));
+}
+
 TEST_F(PersonalEvents, AFailedSaveKeepsTheFormAndTheNextOneAddsTheEvent)
 {
     fillInTea();

@@ -1,3 +1,4 @@
+#include "theme/Contrast.h"
 #include "theme/ThemedScreen.h"
 
 #include <QFontInfo>
@@ -82,6 +83,25 @@ TEST(Theme, FallsBackFromAStateToItsDefault)
         EXPECT_EQ(look.skin, skin) << style;
         EXPECT_EQ(look.format, format) << style;
     }
+}
+
+TEST(Theme, MeasuresContrastAsTextAndLinesAreJudged)
+{
+    const struct
+    {
+        QRgb one;
+        QRgb other;
+        double ratio;
+    } cases[]{
+        {0x000000, 0xFFFFFF, 21},
+        {0xFFFFFF, 0x000000, 21},
+        {0x4191A7, 0x4191A7, 1},
+        // The lightest grey that reads as text on white, and the one just past it.
+        {0x767676, 0xFFFFFF, 4.54},
+        {0x777777, 0xFFFFFF, 4.48},
+    };
+    for (const auto& [one, other, ratio] : cases)
+        EXPECT_NEAR(contrastRatio(one, other), ratio, 0.01) << std::hex << one << " on " << other;
 }
 
 TEST(Theme, DrawsSkinsWithoutSeamsAtAFractionalScale)

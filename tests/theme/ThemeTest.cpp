@@ -104,6 +104,25 @@ TEST(Theme, MeasuresContrastAsTextAndLinesAreJudged)
         EXPECT_NEAR(contrastRatio(one, other), ratio, 0.01) << std::hex << one << " on " << other;
 }
 
+TEST(Theme, DrawsAFocusRingThatStandsOutOnEveryBackground)
+{
+    const FocusRingLook ring = focusRingLook(1);
+    const auto standsOut = [&ring](QRgb background) {
+        return std::max(contrastRatio(ring.outerColor.rgb(), background),
+                        contrastRatio(ring.innerColor.rgb(), background))
+               >= 3;
+    };
+    // The fields and pickers, the navy and the teal, the rows and the buttons that a ring can lie on.
+    for (const QRgb background :
+         {0xFFFFFF, 0xB9CBD2, 0x003A56, 0x006680, 0x4191A7, 0xDEEBEF, 0x00857A, 0x1F6FC9})
+        EXPECT_TRUE(standsOut(background)) << std::hex << background;
+    // And any skin that a show may bring.
+    for (int red = 0; red < 256; red += 15)
+        for (int green = 0; green < 256; green += 15)
+            for (int blue = 0; blue < 256; blue += 15)
+                EXPECT_TRUE(standsOut(qRgb(red, green, blue))) << red << " " << green << " " << blue;
+}
+
 TEST(Theme, DrawsSkinsWithoutSeamsAtAFractionalScale)
 {
     ThemedScreen screen({.size{400, 200}, .dpi = 243});

@@ -4,6 +4,9 @@
 #include <QMargins>
 #include <QSize>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 /// A name for each state of a control. A state without one takes its default: `selected`, else `up`.
@@ -52,6 +55,14 @@ struct Style
 };
 
 using Styles = QHash<QString, Style>;
+
+constexpr QRgb FocusRingOuterColor = 0xFFFFFF;
+/// The navy of the headers, dark enough that with white it stands out from any background at 3:1 or more.
+constexpr QRgb FocusRingInnerColor = 0x003A56;
+constexpr double FocusRingLineWidth = 3;
+/// Fields and pickers round their corners by 7 texture pixels and buttons by 5: rounded by the larger, the
+/// ring stays inside both.
+constexpr double FocusRingCorner = 7;
 
 constexpr Box BaseBox{{60, 60}, 88, {16, 8, 16, 8}, 12};
 constexpr Box LinkBox{.minimum{60, 60}};
@@ -246,4 +257,12 @@ ControlLook controlLook(const QString& kind, const QString& styleName, ControlSt
             .iconAtRight = box.iconAtRight,
             .wraps = box.wraps,
             .unscaledSkin = box.unscaledSkin};
+}
+
+FocusRingLook focusRingLook(double scale)
+{
+    return {.outerColor = FocusRingOuterColor,
+            .innerColor = FocusRingInnerColor,
+            .lineWidth = std::max(1.0, std::round(FocusRingLineWidth * scale)),
+            .corner = FocusRingCorner};
 }

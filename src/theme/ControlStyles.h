@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -58,3 +59,27 @@ struct ControlState
 /// The look of a "button", "header" or "textInput". A style name that is not one of that kind gives the
 /// kind's default.
 ControlLook controlLook(const QString& kind, const QString& styleName, ControlState state, double scale);
+
+/// The ring around the control that the keyboard has reached: a light line along the control's edge and a
+/// dark one inside it. However light or dark the control or the page behind it is, one of the two stands out.
+struct FocusRingLook
+{
+    Q_GADGET
+    QML_VALUE_TYPE(focusRingLook)
+    Q_PROPERTY(QColor outerColor MEMBER outerColor)
+    Q_PROPERTY(QColor innerColor MEMBER innerColor)
+    Q_PROPERTY(double lineWidth MEMBER lineWidth)
+    Q_PROPERTY(double corner MEMBER corner)
+
+public:
+    QColor outerColor;
+    QColor innerColor;
+    /// The width of each line, in whole pixels so that both stay sharp.
+    double lineWidth = 0;
+    /// The radius of the corners of the skins that it lies on, in their texture's pixels.
+    double corner = 0;
+
+    bool operator==(const FocusRingLook&) const = default;
+};
+
+FocusRingLook focusRingLook(double scale);

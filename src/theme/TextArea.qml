@@ -57,4 +57,10 @@ FocusScope {
             }
         }
     }
+
+    FocusRing {
+        id: ring
+        shown: editor.activeFocus && ring.byKeyboard(editor.focusReason)
+        unscaledSkin: area.look.unscaledSkin
+    }
 }

@@ -51,4 +51,10 @@ T.TextField {
         verticalAlignment: field.verticalAlignment
         elide: Text.ElideRight
     }
+
+    FocusRing {
+        id: ring
+        shown: field.activeFocus && ring.byKeyboard(field.focusReason)
+        unscaledSkin: field.look.unscaledSkin
+    }
 }

@@ -28,6 +28,7 @@ class ZELMobileTheme : public QObject
     Q_PROPERTY(bool isTablet READ isTablet CONSTANT)
     /// Notifies when a texture arrives, so that a binding which looked for it looks again.
     Q_PROPERTY(Skins* skins READ skins NOTIFY skinsChanged)
+    Q_PROPERTY(FocusRingLook focusRing READ focusRing CONSTANT)
     /// The pop-up that was opened last.
     Q_PROPERTY(QObject* popUp READ popUp WRITE setPopUp)
 
@@ -63,6 +64,8 @@ public:
     Q_INVOKABLE TextFormat labelFormat(const QString& styleName) const;
     Q_INVOKABLE ControlLook look(const QString& kind, const QString& styleName, bool down = false,
                                  bool enabled = true, bool selected = false) const;
+
+    FocusRingLook focusRing() const { return focusRingLook(m_scale); }
 
     Q_INVOKABLE bool hasMarkup(const QString& text) const;
     /// What a label draws of \a text: safe HTML, if it is HTML, with each time kept on one line.

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(Label, ShowsMarkupLiterallyUnlessItIsHtml)
 {
@@ -109,6 +110,35 @@ TEST(TextArea, TakesMoreLinesThanItShows)
     const QQuickItem* editor = screen.window().activeFocusItem();
     EXPECT_TRUE(sceneRect(notes).contains(
         editor->mapToScene(editor->property("cursorRectangle").toRectF().center())));
+}
+
+TEST(FocusRing, MarksAControlThatTheTabKeyReachedButNotOneThatWasTapped)
+{
+    ThemedScreen screen;
+    screen.show(R"(Column {
+        TextField { width: 400; placeholderText: "Name" }
+        TextArea { width: 400; placeholderText: "Notes" }
+        Button { text: "Save"; focusPolicy: Qt.StrongFocus; FocusRing {} }
+    })");
+    const auto ringed = [&screen] {
+        QStringList names;
+        for (const QQuickItem* ring : screen.findAll("focusRing"))
+            names += ring->parentItem()->property("text").toString()
+                     + ring->parentItem()->property("placeholderText").toString();
+        return names;
+    };
+
+    screen.tap("Name");
+    EXPECT_THAT(ringed(), IsEmpty());
+    screen.key(Qt::Key_Tab);
+    EXPECT_THAT(ringed(), ElementsAre("Notes"));
+    screen.key(Qt::Key_Tab);
+    EXPECT_THAT(ringed(), ElementsAre("Save"));
+    screen.key(Qt::Key_Backtab);
+    screen.key(Qt::Key_Backtab);
+    EXPECT_THAT(ringed(), ElementsAre("Name"));
+    screen.tap("Notes");
+    EXPECT_THAT(ringed(), IsEmpty());
 }
 
 TEST(ScrollContainer, ScrollsFromAButtonWithoutPressingItOrTakingTheKeyboard)

@@ -1,3 +1,4 @@
+#include "theme/Contrast.h"
 #include "theme/ThemedScreen.h"
 
 #include <QFontInfo>
@@ -82,6 +83,44 @@ TEST(Theme, FallsBackFromAStateToItsDefault)
         EXPECT_EQ(look.skin, skin) << style;
         EXPECT_EQ(look.format, format) << style;
     }
+}
+
+TEST(Theme, MeasuresContrastAsTextAndLinesAreJudged)
+{
+    const struct
+    {
+        QRgb one;
+        QRgb other;
+        double ratio;
+    } cases[]{
+        {0x000000, 0xFFFFFF, 21},
+        {0xFFFFFF, 0x000000, 21},
+        {0x4191A7, 0x4191A7, 1},
+        // The lightest grey that reads as text on white, and the one just past it.
+        {0x767676, 0xFFFFFF, 4.54},
+        {0x777777, 0xFFFFFF, 4.48},
+    };
+    for (const auto& [one, other, ratio] : cases)
+        EXPECT_NEAR(contrastRatio(one, other), ratio, 0.01) << std::hex << one << " on " << other;
+}
+
+TEST(Theme, DrawsAFocusRingThatStandsOutOnEveryBackground)
+{
+    const FocusRingLook ring = focusRingLook(1);
+    const auto standsOut = [&ring](QRgb background) {
+        return std::max(contrastRatio(ring.outerColor.rgb(), background),
+                        contrastRatio(ring.innerColor.rgb(), background))
+               >= 3;
+    };
+    // The fields and pickers, the navy and the teal, the rows and the buttons that a ring can lie on.
+    for (const QRgb background :
+         {0xFFFFFF, 0xB9CBD2, 0x003A56, 0x006680, 0x4191A7, 0xDEEBEF, 0x00857A, 0x1F6FC9})
+        EXPECT_TRUE(standsOut(background)) << std::hex << background;
+    // And any skin that a show may bring.
+    for (int red = 0; red < 256; red += 15)
+        for (int green = 0; green < 256; green += 15)
+            for (int blue = 0; blue < 256; blue += 15)
+                EXPECT_TRUE(standsOut(qRgb(red, green, blue))) << red << " " << green << " " << blue;
 }
 
 TEST(Theme, DrawsSkinsWithoutSeamsAtAFractionalScale)

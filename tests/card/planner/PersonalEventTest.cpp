@@ -237,6 +237,8 @@ TEST_F(PersonalEventsTour, Form)
     screen.tap("Event Title");
     screen.key(Qt::Key_Tab);
     saveShot("planner-event-24-hour");
+    screen.key(Qt::Key_Backtab);
+    saveShot("planner-event-title-by-keyboard");
     server.setFault(Fault::Stall, "UpdateUserEvent");
     screen.tap("Update Event");
     screen.advance(400);

@@ -51,6 +51,23 @@ TEST_F(AnswerRows, GiveEachValueAsStored)
     }
 }
 
+TEST_F(AnswerRows, OfAThousandsStrongAnswerKeepEveryValueInItsPlace)
+{
+    const Rows rows = ask("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+                          "SELECT i AS id, 'Aussteller ' || i AS name, i / 4.0 AS quarter, "
+                          "CASE i % 3 WHEN 0 THEN NULL ELSE i % 3 END AS mark FROM n");
+    ASSERT_EQ(rows.size(), 10000);
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        const qlonglong id = index + 1;
+        const Row& row = rows[index];
+        ASSERT_EQ(row.value("id"), id);
+        ASSERT_EQ(row.text("name"), QString("Aussteller %1").arg(id));
+        ASSERT_EQ(row.value("quarter"), id / 4.0);
+        ASSERT_EQ(row.value("mark"), id % 3 ? QVariant(id % 3) : QVariant());
+        ASSERT_EQ(row.text("mark"), id % 3 ? QString::number(id % 3) : QString());
+    }
+}
+
 TEST_F(AnswerRows, KeepTheirOrderAndTellNullFromMissingOnlyByTheKey)
 {
     const Rows rows =

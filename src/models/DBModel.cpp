@@ -118,8 +118,7 @@ Request<Rows> DBModel::call(EventType type, const QString& command, Binds binds)
 
 Request<DBModel::Outcome> DBModel::execute(const QString& sql, Binds binds)
 {
-    return sqlConn.run(
-        [sql, binds = std::move(binds)](SQLite::Database& database) { return runSql(database, sql, binds); });
+    return sqlConn.query(sql, std::move(binds));
 }
 
 Request<Rows> DBModel::announce(EventType type, const Request<Outcome>& statement)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "globals/Request.h"
+#include "models/Sql.h"
 
 #include <QObject>
 #include <QThreadPool>
@@ -33,6 +34,10 @@ public:
     /// what went wrong, in words for the visitor, or with an empty text.
     Request<QString> open(const QString& path, const QString& original = {}, Check check = {});
 
+    /// Runs \a sql with \a binds as runSql() does, by the statement prepared the last time, and answers with
+    /// its rows: with nothing if it fails or if the database is not open.
+    Request<std::optional<Rows>> query(const QString& sql, Binds binds);
+
     /// Runs \a job with the database on the connection's thread and answers with what it returns: with
     /// nothing if it throws or if the database is not open.
     template <typename Job, typename Result = std::invoke_result_t<Job&, SQLite::Database&>>
@@ -61,7 +66,8 @@ private:
 
     void attempt(const std::function<void(SQLite::Database&)>& job);
 
-    /// Only the jobs touch it.
+    /// Only the jobs touch these.
     std::unique_ptr<SQLite::Database> m_database;
+    std::unique_ptr<PreparedStatements> m_statements;
     QThreadPool m_thread;
 };

@@ -164,3 +164,32 @@ TEST_F(AnswerRows, AreNotMadeOfAStatementThatFails)
     EXPECT_THROW(ask("INSERT INTO Once (id) VALUES (1)"), SQLite::Exception);
     EXPECT_THAT(column(ask("SELECT id FROM Once"), "id"), ElementsAre("1"));
 }
+
+TEST_F(AnswerRows, ComeAlikeFromAStatementPreparedBefore)
+{
+    PreparedStatements statements(database);
+    ask("CREATE TABLE Booths (Hall TEXT, Booth TEXT UNIQUE)");
+    const QString insert = "INSERT INTO Booths (Hall, Booth) VALUES (@Hall, @Booth)";
+    statements.run(insert, {{"@Hall", "A"}, {"@Booth", "A12"}});
+    // A value that is not bound again is null, as in a statement prepared anew.
+    statements.run(insert, {{"@Booth", "B7"}});
+    EXPECT_THROW(statements.run(insert, {{"@Booth", "B7"}}), SQLite::Exception);
+    statements.run(insert, {{"@Hall", "C"}, {"@Booth", "C1"}});
+
+    const QString select = "SELECT * FROM Booths WHERE Booth LIKE @Pattern ORDER BY Booth";
+    EXPECT_THAT(column(statements.run(select, {{"@Pattern", "%"}}), "Hall"), ElementsAre("A", "", "C"));
+    EXPECT_THAT(column(statements.run(select, {{"@Pattern", "B%"}}), "Booth"), ElementsAre("B7"));
+    // More statements than are kept, and one run between them again.
+    for (int other = 0; other < 40; ++other) {
+        EXPECT_THAT(column(statements.run(QString("SELECT %1 AS n").arg(other)), "n"),
+                    ElementsAre(QString::number(other)));
+        if (other == 20) {
+            EXPECT_EQ(statements.run(select, {{"@Pattern", "C%"}}).size(), 1);
+        }
+    }
+
+    ask("ALTER TABLE Booths ADD COLUMN Size INTEGER");
+    EXPECT_THAT(statements.run(select, {{"@Pattern", "A%"}}).value(0).keys(),
+                ElementsAre("Hall", "Booth", "Size"));
+    EXPECT_THROW(statements.run("  "), SQLite::Exception);
+}

@@ -177,10 +177,7 @@ Request<Rows> DBModel::call(EventType type, const QString& command, Binds binds,
 
 Request<DBModel::Outcome> DBModel::execute(const QString& sql, Binds binds, SqlConnection* connection)
 {
-    return (connection ? *connection : sqlConn)
-        .run([sql, binds = std::move(binds)](SQLite::Database& database) {
-            return runSql(database, sql, binds);
-        });
+    return (connection ? *connection : sqlConn).query(sql, std::move(binds));
 }
 
 Request<Rows> DBModel::announce(EventType type, const Request<Outcome>& statement)

@@ -2,24 +2,53 @@
 
 #include "globals/Text.h"
 
+#include <bit>
+
+namespace {
+
+/// The piece that holds cell \a index, and the place of that cell in it, where piece k holds first * 2^k
+/// cells.
+std::pair<std::size_t, std::size_t> placeOfCell(std::size_t index, std::size_t first)
+{
+    const std::size_t piece = std::bit_width(index / first + 1) - 1;
+    return {piece, index - first * ((std::size_t(1) << piece) - 1)};
+}
+
+} // namespace
+
 RowBlock::RowBlock(QStringList keys)
     : m_keys(std::move(keys))
 {}
 
 qsizetype RowBlock::rowCount() const
 {
-    return m_keys.isEmpty() ? 0 : static_cast<qsizetype>(m_cells.size()) / m_keys.size();
+    return m_keys.isEmpty() ? 0 : static_cast<qsizetype>(m_cellCount) / m_keys.size();
+}
+
+void RowBlock::addPiece()
+{
+    const std::size_t size = FirstPieceCells << m_pieces.size();
+    m_free = m_pieces.emplace_back(std::make_unique_for_overwrite<Cell[]>(size)).get();
+    m_pieceEnd = m_free + size;
 }
 
 void RowBlock::addText(const char* utf8, qsizetype size)
 {
-    m_cells.push_back({.offset = m_texts.size(), .size = static_cast<quint32>(size), .type = Type::Text});
+    add({.offset = m_texts.size(), .size = static_cast<quint32>(size), .type = Type::Text});
     m_texts.append(utf8, static_cast<std::size_t>(size));
+}
+
+const RowBlock::Cell& RowBlock::cell(qsizetype row, qsizetype column) const
+{
+    const std::size_t index = static_cast<std::size_t>(row * m_keys.size() + column);
+    Q_ASSERT(index < m_cellCount);
+    const auto [piece, place] = placeOfCell(index, FirstPieceCells);
+    return m_pieces[piece][place];
 }
 
 QVariant RowBlock::value(qsizetype row, qsizetype column) const
 {
-    const Cell& cell = m_cells.at(row * m_keys.size() + column);
+    const Cell& cell = this->cell(row, column);
     switch (cell.type) {
     case Type::Null:
         break;
@@ -27,6 +56,22 @@ QVariant RowBlock::value(qsizetype row, qsizetype column) const
         return static_cast<qlonglong>(cell.integer);
     case Type::Real:
         return cell.real;
+    case Type::Text:
+        return QString::fromUtf8(m_texts.data() + cell.offset, cell.size);
+    }
+    return {};
+}
+
+QString RowBlock::text(qsizetype row, qsizetype column) const
+{
+    const Cell& cell = this->cell(row, column);
+    switch (cell.type) {
+    case Type::Null:
+        break;
+    case Type::Integer:
+        return QString::number(cell.integer);
+    case Type::Real:
+        return textForm(cell.real);
     case Type::Text:
         return QString::fromUtf8(m_texts.data() + cell.offset, cell.size);
     }
@@ -55,7 +100,10 @@ Row::Row(std::shared_ptr<const RowBlock> block, qsizetype index)
 
 QString Row::text(QAnyStringView key) const
 {
-    return textForm(value(key));
+    if (!m_block)
+        return textForm(value(key));
+    const qsizetype index = indexOf(key);
+    return index < 0 ? QString() : m_block->text(m_index, index);
 }
 
 void Row::set(const QString& key, QVariant value)

@@ -23,30 +23,51 @@ public:
     qsizetype rowCount() const;
 
     /// Cells are added row by row, one for each key.
-    void addNull() { m_cells.push_back({.type = Type::Null}); }
-    void addInteger(qint64 integer) { m_cells.push_back({.integer = integer, .type = Type::Integer}); }
-    void addReal(double real) { m_cells.push_back({.real = real, .type = Type::Real}); }
+    void addNull() { add({.type = Type::Null}); }
+    void addInteger(qint64 integer) { add({.integer = integer, .type = Type::Integer}); }
+    void addReal(double real) { add({.real = real, .type = Type::Real}); }
     void addText(const char* utf8, qsizetype size);
 
     QVariant value(qsizetype row, qsizetype column) const;
+    /// What textForm() makes of value(), without a QVariant on the way.
+    QString text(qsizetype row, qsizetype column) const;
 
 private:
     enum class Type : quint8 { Null, Integer, Real, Text };
 
+    /// Without initialisers, so that a piece is not filled twice.
     struct Cell
     {
         union {
-            qint64 integer = 0;
+            qint64 integer;
             double real;
             /// Of a text, where it starts in m_texts.
             std::size_t offset;
         };
-        quint32 size = 0;
-        Type type = Type::Null;
+        quint32 size;
+        Type type;
     };
 
+    /// The cells lie in pieces that double in size, so that they are never moved as an answer grows. A
+    /// growing vector of the cells of ten thousand rows would copy them over and over, and take its last
+    /// megabyte from fresh pages at every search.
+    static constexpr std::size_t FirstPieceCells = 16;
+
+    void add(const Cell& cell)
+    {
+        if (m_free == m_pieceEnd)
+            addPiece();
+        *m_free++ = cell;
+        ++m_cellCount;
+    }
+    void addPiece();
+    const Cell& cell(qsizetype row, qsizetype column) const;
+
     QStringList m_keys;
-    std::vector<Cell> m_cells;
+    std::vector<std::unique_ptr<Cell[]>> m_pieces;
+    Cell* m_free = nullptr;
+    Cell* m_pieceEnd = nullptr;
+    std::size_t m_cellCount = 0;
     /// Appending to a standard string costs less than to a QByteArray, for a text at a time.
     std::string m_texts;
 };

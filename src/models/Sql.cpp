@@ -1,13 +1,15 @@
 #include "models/Sql.h"
 
+#include <QScopeGuard>
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
 
 #include <sqlite3.h>
 
-namespace {
+#include <algorithm>
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+namespace {
 
 void check(sqlite3* database, int code)
 {
@@ -59,37 +61,81 @@ void addCell(RowBlock& block, sqlite3_stmt* statement, int column)
     }
 }
 
+/// Prepares \a sql, which must hold a statement.
+sqlite3_stmt* prepare(sqlite3* database, const QString& sql, unsigned flags)
+{
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* prepared = nullptr;
+    check(database, sqlite3_prepare_v3(database, text.constData(), static_cast<int>(text.size()), flags,
+                                       &prepared, nullptr));
+    if (!prepared)
+        throw SQLite::Exception("The statement is empty");
+    return prepared;
+}
+
+Rows runPrepared(sqlite3* database, sqlite3_stmt* statement, const Binds& binds)
+{
+    for (const auto& [name, value] : binds) {
+        if (const int index = sqlite3_bind_parameter_index(statement, name.constData()))
+            bindValue(database, statement, index, value);
+    }
+
+    const int columnCount = sqlite3_column_count(statement);
+    QStringList keys;
+    keys.reserve(columnCount);
+    for (int column = 0; column < columnCount; ++column)
+        keys.append(QString::fromUtf8(sqlite3_column_name(statement, column)));
+
+    auto block = std::make_shared<RowBlock>(std::move(keys));
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+        for (int column = 0; column < columnCount; ++column)
+            addCell(*block, statement, column);
+    }
+    if (code != SQLITE_DONE)
+        throw SQLite::Exception(database, code);
+    return rowsOf(block);
+}
+
 } // namespace
 
 Rows runSql(SQLite::Database& database, const QString& sql, const Binds& binds)
 {
     sqlite3* handle = database.getHandle();
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* prepared = nullptr;
-    check(handle,
-          sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()), &prepared, nullptr));
-    const Statement statement(prepared, &sqlite3_finalize);
-    if (!prepared)
-        throw SQLite::Exception("The statement is empty");
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepare(handle, sql, 0),
+                                                                               &sqlite3_finalize);
+    return runPrepared(handle, statement.get(), binds);
+}
 
-    for (const auto& [name, value] : binds) {
-        if (const int index = sqlite3_bind_parameter_index(prepared, name.constData()))
-            bindValue(handle, prepared, index, value);
+PreparedStatements::PreparedStatements(SQLite::Database& database)
+    : m_database(database)
+{}
+
+PreparedStatements::~PreparedStatements()
+{
+    for (const auto& [sql, statement] : m_statements)
+        sqlite3_finalize(statement);
+}
+
+Rows PreparedStatements::run(const QString& sql, const Binds& binds)
+{
+    sqlite3* handle = m_database.getHandle();
+    auto found = std::ranges::find(m_statements, sql, &Prepared::first);
+    if (found == m_statements.end()) {
+        if (m_statements.size() == Kept) {
+            sqlite3_finalize(m_statements.front().second);
+            m_statements.erase(m_statements.begin());
+        }
+        m_statements.emplace_back(sql, prepare(handle, sql, SQLITE_PREPARE_PERSISTENT));
+    } else {
+        std::rotate(found, found + 1, m_statements.end());
     }
 
-    const int columnCount = sqlite3_column_count(prepared);
-    QStringList keys;
-    keys.reserve(columnCount);
-    for (int column = 0; column < columnCount; ++column)
-        keys.append(QString::fromUtf8(sqlite3_column_name(prepared, column)));
-
-    auto block = std::make_shared<RowBlock>(std::move(keys));
-    int code = SQLITE_ROW;
-    while ((code = sqlite3_step(prepared)) == SQLITE_ROW) {
-        for (int column = 0; column < columnCount; ++column)
-            addCell(*block, prepared, column);
-    }
-    if (code != SQLITE_DONE)
-        throw SQLite::Exception(handle, code);
-    return rowsOf(block);
+    sqlite3_stmt* statement = m_statements.back().second;
+    // Left as a new one would be, with no values bound and nothing under way.
+    const auto reset = qScopeGuard([statement] {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    });
+    return runPrepared(handle, statement, binds);
 }

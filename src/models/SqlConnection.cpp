@@ -136,8 +136,17 @@ QString SqlConnection::keepOpen(const QString& path, int flags, const QString& s
         qCWarning(lcSql) << "Cannot write to" << path << reason;
         return "This device does not let the guide save its data (" + reason + ").";
     }
+    // The statements belong to the connection that prepared them.
+    m_statements.reset();
     m_database = std::move(database);
+    m_statements = std::make_unique<PreparedStatements>(*m_database);
     return {};
+}
+
+Request<std::optional<Rows>> SqlConnection::query(const QString& sql, Binds binds)
+{
+    return run(
+        [this, sql, binds = std::move(binds)](SQLite::Database&) { return m_statements->run(sql, binds); });
 }
 
 void SqlConnection::attempt(const std::function<void(SQLite::Database&)>& job)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "globals/Request.h"
+#include "models/Sql.h"
 
 #include <QObject>
 #include <QThreadPool>
@@ -36,6 +37,10 @@ public:
     /// open() does.
     Request<QString> openOrCreate(const QString& path, const QString& schema);
 
+    /// Runs \a sql with \a binds as runSql() does, by the statement prepared the last time, and answers with
+    /// its rows: with nothing if it fails or if the database is not open.
+    Request<std::optional<Rows>> query(const QString& sql, Binds binds);
+
     /// Runs \a job with the database on the connection's thread and answers with what it returns: with
     /// nothing if it throws or if the database is not open.
     template <typename Job, typename Result = std::invoke_result_t<Job&, SQLite::Database&>>
@@ -66,7 +71,8 @@ private:
     QString keepOpen(const QString& path, int flags, const QString& schema = {});
     void attempt(const std::function<void(SQLite::Database&)>& job);
 
-    /// Only the jobs touch it.
+    /// Only the jobs touch these.
     std::unique_ptr<SQLite::Database> m_database;
+    std::unique_ptr<PreparedStatements> m_statements;
     QThreadPool m_thread;
 };

@@ -15,6 +15,8 @@ T.AbstractButton {
     property bool selected: false
 
     readonly property rowLook look: record.look(kind, down, selected)
+    // Read once here: every binding that reads the record is evaluated again for each new one.
+    readonly property bool hasStar: record.hasStar
     readonly property real gap: 20 * Theme.scale
     readonly property real linesHeight: label.height + (secondLine.text ? secondLine.height : 0)
     readonly property real pictureHeight:
@@ -26,7 +28,7 @@ T.AbstractButton {
                                         topPadding + linesHeight + bottomPadding))
     leftPadding: (look.leftPadding + look.labelOffset) * Theme.scale + (icon.width > 0 ? icon.width + gap : 0)
     topPadding: look.topPadding * Theme.scale
-    rightPadding: look.rightPadding * Theme.scale + (record.hasStar ? star.width + gap : 0)
+    rightPadding: look.rightPadding * Theme.scale + (hasStar ? star.width + gap : 0)
                   + (mark.width > 0 ? mark.width + gap : 0) + (accessory.text ? accessory.width + gap : 0)
     bottomPadding: look.bottomPadding * Theme.scale
     text: record.text(labelField)
@@ -75,8 +77,9 @@ T.AbstractButton {
         anchors.top: label.bottom
         x: label.x
         // A date line needs nearly the whole row, and the star has a margin of its own.
-        width: label.width + (row.record.hasStar ? row.gap : 0)
-        text: row.record.text(row.secondLineField)
+        width: label.width + (row.hasStar ? row.gap : 0)
+        // Most lists have no second line, and then a new record need not be asked.
+        text: row.secondLineField ? row.record.text(row.secondLineField) : ""
         html: label.html
         format: Theme.format(row.look.secondLineFormat)
         wrapMode: label.wrapMode
@@ -88,7 +91,7 @@ T.AbstractButton {
         x: Math.round(row.width - row.look.rightPadding * Theme.scale - width)
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, Math.round(row.width / 3))
-        text: row.record.text(row.accessoryField)
+        text: row.accessoryField ? row.record.text(row.accessoryField) : ""
         html: label.html
         format: Theme.format(row.look.secondLineFormat)
         elide: Text.ElideRight
@@ -107,7 +110,7 @@ T.AbstractButton {
         id: star
         x: Math.round(row.width - row.look.rightPadding * Theme.scale - width)
         anchors.verticalCenter: parent.verticalCenter
-        active: row.record.hasStar
+        active: row.hasStar
         sourceComponent: Button {
             objectName: "plannerStar"
             styleName: "addVeltoButton"

@@ -1,6 +1,7 @@
 #include "renderer/RowConventions.h"
 
 #include "globals/AppConfig.h"
+#include "globals/Text.h"
 
 #include <algorithm>
 
@@ -8,8 +9,12 @@ namespace {
 
 bool isUnslotted(const Row& row)
 {
-    const QString slotted = row.text("Slotted");
-    return slotted.isEmpty() || slotted == "0";
+    // Read as the number that it mostly is: a search's list asks this of each of its featured rows.
+    const QVariant slotted = row.value(u"Slotted");
+    if (slotted.typeId() == QMetaType::LongLong)
+        return slotted.toLongLong() == 0;
+    const QString text = textForm(slotted);
+    return text.isEmpty() || text == u"0";
 }
 
 GroupPlace placeInGroup(qsizetype index, qsizetype count)

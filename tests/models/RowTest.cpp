@@ -51,6 +51,23 @@ TEST_F(AnswerRows, GiveEachValueAsStored)
     }
 }
 
+TEST_F(AnswerRows, OfAThousandsStrongAnswerKeepEveryValueInItsPlace)
+{
+    const Rows rows = ask("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+                          "SELECT i AS id, 'Aussteller ' || i AS name, i / 4.0 AS quarter, "
+                          "CASE i % 3 WHEN 0 THEN NULL ELSE i % 3 END AS mark FROM n");
+    ASSERT_EQ(rows.size(), 10000);
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        const qlonglong id = index + 1;
+        const Row& row = rows[index];
+        ASSERT_EQ(row.value("id"), id);
+        ASSERT_EQ(row.text("name"), QString("Aussteller %1").arg(id));
+        ASSERT_EQ(row.value("quarter"), id / 4.0);
+        ASSERT_EQ(row.value("mark"), id % 3 ? QVariant(id % 3) : QVariant());
+        ASSERT_EQ(row.text("mark"), id % 3 ? QString::number(id % 3) : QString());
+    }
+}
+
 TEST_F(AnswerRows, KeepTheirOrderAndTellNullFromMissingOnlyByTheKey)
 {
     const Rows rows =
@@ -146,4 +163,33 @@ TEST_F(AnswerRows, AreNotMadeOfAStatementThatFails)
     ask("INSERT INTO Once (id) VALUES (1)");
     EXPECT_THROW(ask("INSERT INTO Once (id) VALUES (1)"), SQLite::Exception);
     EXPECT_THAT(column(ask("SELECT id FROM Once"), "id"), ElementsAre("1"));
+}
+
+TEST_F(AnswerRows, ComeAlikeFromAStatementPreparedBefore)
+{
+    PreparedStatements statements(database);
+    ask("CREATE TABLE Booths (Hall TEXT, Booth TEXT UNIQUE)");
+    const QString insert = "INSERT INTO Booths (Hall, Booth) VALUES (@Hall, @Booth)";
+    statements.run(insert, {{"@Hall", "A"}, {"@Booth", "A12"}});
+    // A value that is not bound again is null, as in a statement prepared anew.
+    statements.run(insert, {{"@Booth", "B7"}});
+    EXPECT_THROW(statements.run(insert, {{"@Booth", "B7"}}), SQLite::Exception);
+    statements.run(insert, {{"@Hall", "C"}, {"@Booth", "C1"}});
+
+    const QString select = "SELECT * FROM Booths WHERE Booth LIKE @Pattern ORDER BY Booth";
+    EXPECT_THAT(column(statements.run(select, {{"@Pattern", "%"}}), "Hall"), ElementsAre("A", "", "C"));
+    EXPECT_THAT(column(statements.run(select, {{"@Pattern", "B%"}}), "Booth"), ElementsAre("B7"));
+    // More statements than are kept, and one run between them again.
+    for (int other = 0; other < 40; ++other) {
+        EXPECT_THAT(column(statements.run(QString("SELECT %1 AS n").arg(other)), "n"),
+                    ElementsAre(QString::number(other)));
+        if (other == 20) {
+            EXPECT_EQ(statements.run(select, {{"@Pattern", "C%"}}).size(), 1);
+        }
+    }
+
+    ask("ALTER TABLE Booths ADD COLUMN Size INTEGER");
+    EXPECT_THAT(statements.run(select, {{"@Pattern", "A%"}}).value(0).keys(),
+                ElementsAre("Hall", "Booth", "Size"));
+    EXPECT_THROW(statements.run("  "), SQLite::Exception);
 }

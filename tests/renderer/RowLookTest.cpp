@@ -81,11 +81,42 @@ TEST(FeaturedSplit, PutsAHeaderAboveEachKindOfExhibitor)
         {"01", Unfeatured::UnderHeader, "EXHIBITORS,0,1"},
         {"01", Unfeatured::Bare, "0,1"},
     };
-    for (const auto& [flags, unfeatured, labels] : cases) {
-        Rows exhibitors;
-        for (const QString slotted : flags)
-            exhibitors.append({{"name", slotted}, {"Slotted", slotted}});
-        EXPECT_EQ(column(withFeaturedSplit(exhibitors, "name", unfeatured), "name").join(','), labels);
+    // The flag comes as a number from the database, and may come as a text.
+    for (const bool asNumber : {false, true}) {
+        for (const auto& [flags, unfeatured, labels] : cases) {
+            Rows exhibitors;
+            for (const QString slotted : flags) {
+                const QVariant flag = asNumber ? QVariant(slotted.toLongLong()) : QVariant(slotted);
+                exhibitors.append({{"name", slotted}, {"Slotted", flag}});
+            }
+            EXPECT_EQ(column(withFeaturedSplit(exhibitors, "name", unfeatured), "name").join(','), labels)
+                << flags.toStdString() << (asNumber ? " as numbers" : " as texts");
+        }
+    }
+}
+
+TEST(FeaturedSplit, EndsTheFeaturedExhibitorsAtTheFirstWhoseFlagIsMissingEmptyOrNought)
+{
+    const struct
+    {
+        Row second;
+        bool isFeatured;
+    } cases[]{
+        {{{"name", "b"}}, false},
+        {{{"name", "b"}, {"Slotted", QVariant()}}, false},
+        {{{"name", "b"}, {"Slotted", ""}}, false},
+        {{{"name", "b"}, {"Slotted", "0"}}, false},
+        {{{"name", "b"}, {"Slotted", qlonglong(0)}}, false},
+        {{{"name", "b"}, {"Slotted", 0.0}}, false},
+        {{{"name", "b"}, {"Slotted", "2"}}, true},
+        {{{"name", "b"}, {"Slotted", qlonglong(2)}}, true},
+    };
+    for (const auto& [second, isFeatured] : cases) {
+        const Rows split = withFeaturedSplit({{{"name", "a"}, {"Slotted", qlonglong(1)}}, second}, "name",
+                                             Unfeatured::UnderHeader);
+        EXPECT_EQ(column(split, "name").join(','),
+                  isFeatured ? "FEATURED EXHIBITORS,a,b" : "FEATURED EXHIBITORS,a,EXHIBITORS,b")
+            << second.value("Slotted").toString().toStdString();
     }
 }
 

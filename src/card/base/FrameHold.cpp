@@ -1,5 +1,7 @@
 #include "card/base/FrameHold.h"
 
+#include "platform/FrameRequests.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWindow>
@@ -35,8 +37,9 @@ void FrameHold::release()
     if (!window)
         return;
     window->removeEventFilter(this);
-    // Qt would wait a few milliseconds more before it asks for a frame itself.
-    if (std::exchange(m_hasKeptFrame, false))
+    // Qt would wait a few milliseconds more before it asks for a frame itself, also for one that it has not
+    // yet asked for when the answer comes early.
+    if (std::exchange(m_hasKeptFrame, false) || isFrameDue(*window))
         QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest));
 }
 

@@ -83,6 +83,16 @@ TEST_F(FrameHolds, AsksForNoFrameWhenNoneWasKeptBack)
     EXPECT_EQ(window.framesSoon(), 0);
 }
 
+TEST_F(FrameHolds, DrawsAtOnceAFrameThatTheWindowIsStillWaitingFor)
+{
+    window.create();
+    hold.holdUntil(&window, answer.request(), 1h);
+    window.requestUpdate();
+
+    answer.answer({});
+    EXPECT_EQ(window.framesSoon(), 1);
+}
+
 TEST_F(FrameHolds, OfOverlappingHoldsOnlyTheLatestAnswerReleases)
 {
     const Responder<Rows> later;

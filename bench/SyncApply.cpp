@@ -10,8 +10,8 @@
 #include "server/DemoServer.h"
 #include "support/FakePlatform.h"
 #include "support/Testing.h"
-#include "sync/CallsInFlight.h"
 #include "sync/ChangeBatch.h"
+#include "sync/StoredCalls.h"
 #include "sync/SyncProcess.h"
 
 #include <QEventLoop>
@@ -68,8 +68,8 @@ double timeGuide(const DemoServer& server, QQuickWindow& window, double& longest
     DBModel model(fakes.platform, state);
     require(waitFor([&] { return model.isReady(); }), "The large show did not open");
     RemotingQueue remoting(fakes.platform, state);
-    CallsInFlight noneInFlight;
-    SyncProcess sync(model, remoting, "bench", noneInFlight);
+    StoredCalls noCalls(model, remoting, fakes.platform, state);
+    SyncProcess sync(model, remoting, "bench", noCalls);
 
     QEventLoop loop;
     QElapsedTimer sinceDecoded;

@@ -14,7 +14,6 @@ struct DBEvents
     static constexpr EventType INSERT_LOG_ITEM{"insertLogItem"};
     static constexpr EventType GET_LOG{"getAppLog"};
     static constexpr EventType DELETE_LOG{"deleteAppLog"};
-    static constexpr EventType GET_REMOTING_QUEUE{"getRemotingQueue"};
     static constexpr EventType CHECK_LOGIN{"checkLogin"};
     static constexpr EventType INSERT_RECENT_SEARCH{"insertRecentSearch"};
 

@@ -4,7 +4,6 @@
 #include "platform/Platform.h"
 
 #include <QLoggingCategory>
-#include <QScopeGuard>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>
@@ -14,14 +13,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcModel, "guide.model", QtWarningMsg)
 
 const QString CommandsQuery = "SELECT Command, FunctionName FROM MobileCommands";
-
-/// The show database's table of the same name, so that the named commands serve both.
-const QString StoredCallsSchema = R"(
-    CREATE TABLE IF NOT EXISTS RemotingQueue (
-        FunctionCall       TEXT,
-        FunctionParameters TEXT, -- the arguments joined by "|"
-        DateInserted       TEXT
-    );)";
 
 /// Deletes the oldest log row that equals \a row in every column. The log has no key to go by.
 void deleteLogRow(SQLite::Database& database, const Row& row)
@@ -48,71 +39,21 @@ DBModel::DBModel(Platform& platform, const AppState& state)
     const QDir package = platform.files.package();
     const QString name =
         AppConfig::isProduction(package) ? AppConfig::productionDatabase : AppConfig::stagingDatabase;
-    const QString path = platform.files.storage().filePath(name);
+    m_path = platform.files.storage().filePath(name);
 
-    isFirstTimeOpen = !QFileInfo::exists(path);
+    isFirstTimeOpen = !QFileInfo::exists(m_path);
     // A new copy holds nothing of the visitor's, so one whose named commands cannot be read is let go.
     const auto readCommands = [](SQLite::Database& copy) { runSql(copy, CommandsQuery); };
-    sqlConn.open(path, isFirstTimeOpen ? package.filePath(name) : QString(), readCommands)
-        .then(this, [this, path](const QString& problem) {
+    sqlConn.open(m_path, isFirstTimeOpen ? package.filePath(name) : QString(), readCommands)
+        .then(this, [this](const QString& problem) {
             if (!problem.isEmpty()) {
                 emit failed(problem);
                 return;
             }
             if (m_platform.device.isIOS())
-                m_platform.files.excludeFromBackup(path);
-            openStoredCalls(path);
-        });
-}
-
-QString DBModel::storedCallsPath(const QString& showPath)
-{
-    const QFileInfo show(showPath);
-    return show.dir().filePath(show.completeBaseName() + "_calls.db");
-}
-
-void DBModel::openStoredCalls(const QString& showPath)
-{
-    const QString path = storedCallsPath(showPath);
-    callsConn.openOrCreate(path, StoredCallsSchema).then(this, [this, path](const QString& problem) {
-        if (!problem.isEmpty()) {
-            emit failed(problem);
-            return;
-        }
-        if (m_platform.device.isIOS())
-            m_platform.files.excludeFromBackup(path);
-        // Calls that cannot be moved stay where they are, for a later start to move.
-        moveStoredCalls(path).then(this, [this](const std::optional<bool>& isMoved) {
-            if (!isMoved)
-                qCWarning(lcModel) << "The calls stored in the show database could not be moved";
+                m_platform.files.excludeFromBackup(m_path);
             getCommandsQuery();
         });
-    });
-}
-
-Request<std::optional<bool>> DBModel::moveStoredCalls(const QString& callsPath)
-{
-    // A guide that kept its calls in the show database may be updated while some wait. Both files change in
-    // one transaction, and a call that is there already is not copied again.
-    return sqlConn.run([callsPath](SQLite::Database& database) {
-        if (runSql(database, "SELECT 1 FROM RemotingQueue LIMIT 1").isEmpty())
-            return false;
-        runSql(database, "ATTACH DATABASE @Path AS calls", {{"@Path", callsPath}});
-        const auto detach = qScopeGuard([&database] { database.tryExec("DETACH DATABASE calls"); });
-        SQLite::Transaction transaction(database);
-        database.exec(R"(
-            INSERT INTO calls.RemotingQueue (FunctionCall, FunctionParameters, DateInserted)
-            SELECT FunctionCall, FunctionParameters, DateInserted FROM main.RemotingQueue AS old
-            WHERE NOT EXISTS (
-                SELECT 1 FROM calls.RemotingQueue AS kept
-                WHERE kept.FunctionCall IS old.FunctionCall
-                  AND kept.FunctionParameters IS old.FunctionParameters
-                  AND kept.DateInserted IS old.DateInserted)
-            ORDER BY DateInserted, rowid;
-            DELETE FROM main.RemotingQueue;)");
-        transaction.commit();
-        return true;
-    });
 }
 
 Request<Rows> DBModel::getCommandsQuery()
@@ -164,20 +105,20 @@ Request<Rows> DBModel::ask(EventType type, const QString& sql, Binds binds)
     return announce(type, execute(sql, std::move(binds)));
 }
 
-Request<Rows> DBModel::call(EventType type, const QString& command, Binds binds, SqlConnection* connection)
+Request<Rows> DBModel::call(EventType type, const QString& command, Binds binds)
 {
     const QString sql = commandText(command);
     if (!sql.isEmpty())
-        return announce(type, execute(sql, std::move(binds), connection));
+        return announce(type, execute(sql, std::move(binds)));
 
     qCWarning(lcModel) << "The show database has no command" << command;
     // The empty answer still waits its turn.
-    return announce(type, (connection ? *connection : sqlConn).run([](SQLite::Database&) { return Rows(); }));
+    return announce(type, sqlConn.run([](SQLite::Database&) { return Rows(); }));
 }
 
-Request<DBModel::Outcome> DBModel::execute(const QString& sql, Binds binds, SqlConnection* connection)
+Request<DBModel::Outcome> DBModel::execute(const QString& sql, Binds binds)
 {
-    return (connection ? *connection : sqlConn).query(sql, std::move(binds));
+    return sqlConn.query(sql, std::move(binds));
 }
 
 Request<Rows> DBModel::announce(EventType type, const Request<Outcome>& statement)

@@ -18,10 +18,6 @@ struct Platform;
 ///
 /// Requests run in the order in which they were made. Each is answered once, after its event: with its
 /// rows, or with none if it writes, finds nothing or fails. A \c searchString is a LIKE pattern.
-///
-/// The stored calls are kept in a file of their own beside the show database, on a connection of their own,
-/// so that storing a call never waits behind a synchronisation's transaction. Their requests run in order
-/// among themselves.
 class DBModel : public QObject, public EventDispatcher<Rows>, public DBEvents
 {
     Q_OBJECT
@@ -31,8 +27,8 @@ public:
     /// follows.
     DBModel(Platform& platform, const AppState& state);
 
-    /// The file of the stored calls that belong to the show database at \a showPath, and so to its server.
-    static QString storedCallsPath(const QString& showPath);
+    /// The show database's file in storage.
+    const QString& filePath() const { return m_path; }
 
     bool isReady() const { return m_isReady; }
     /// Reloads the named commands and raises READY. If they cannot be read, the previous ones stay.
@@ -50,11 +46,6 @@ public:
     /// Deletes the rows that an upload carried, as getActivityLog gave them; rows stored since then stay.
     /// Raises its event only if it succeeds.
     Request<Rows> deleteActivityLog(const Rows& uploaded);
-    Request<Rows> remotingQueueAdd(const QString& service, const QString& params);
-    Request<Rows> remotingQueueDelete(const QString& service, const QString& params,
-                                      const QString& dateInserted);
-    /// Newest first, also among the calls stored within one second.
-    Request<Rows> getRemotingQueue();
     Request<Rows> checkUserLogin();
     /// The signed-in visitor's fullname and email.
     Request<Rows> getRegisteredUser();
@@ -67,7 +58,13 @@ public:
     Request<Rows> removeExhVelto(const QString& regID, const QString& exhID);
     Request<Rows> exhNoteUpdate(const QString& notes, const QString& regID, const QString& exhID);
     Request<Rows> markExhVisit(bool isVisit, const QString& exhID);
+    /// The visitor's "Notes" on the exhibitor, read behind every write asked for so far, also during a
+    /// synchronisation's transaction: what the device will hold when the next write comes to run.
+    Request<Rows> getExhNote(const QString& regID, const QString& exhID);
     Request<Rows> getExhAgenda();
+    /// Every entry of the planner of \a regID: "ItemID", with "IsSession" 1 for a session, and an
+    /// exhibitor's "Notes" and "HasVisited".
+    Request<Rows> getPlannerEntries(const QString& regID);
     Request<Rows> addSessionVelto(const QString& regID, const QString& scheduleID);
     Request<Rows> removeSessionVelto(const QString& regID, const QString& scheduleID);
     /// The calendar of one day, or of every day if \a eventDate is empty.
@@ -171,9 +168,7 @@ public:
     /// Whether this start copied the database into storage. The root screen clears it.
     bool isFirstTimeOpen = false;
     /// For work that no other request may come between, such as a transaction.
-    SqlConnection sqlConn;
-    /// The stored calls' own, for the same.
-    SqlConnection callsConn;
+    SqlConnection sqlConn{"show database", "show data"};
 
 signals:
     /// The database cannot be copied, opened or read, and READY will not come. \a message is for the visitor.
@@ -187,19 +182,16 @@ private:
 
     /// Runs the model's own \a sql.
     Request<Rows> ask(EventType type, const QString& sql, Binds binds = {});
-    /// Runs the database's named \a command, on \a connection or on the show database's.
-    Request<Rows> call(EventType type, const QString& command, Binds binds = {},
-                       SqlConnection* connection = nullptr);
-    Request<Outcome> execute(const QString& sql, Binds binds = {}, SqlConnection* connection = nullptr);
-    void openStoredCalls(const QString& showPath);
-    /// Moves the calls that the show database holds into their own file.
-    Request<std::optional<bool>> moveStoredCalls(const QString& callsPath);
+    /// Runs the database's named \a command.
+    Request<Rows> call(EventType type, const QString& command, Binds binds = {});
+    Request<Outcome> execute(const QString& sql, Binds binds = {});
     Request<Rows> announce(EventType type, const Request<Outcome>& statement);
     /// The signed-in visitor as "@RegID".
     Bind visitor() const;
 
     Platform& m_platform;
     const AppState& m_state;
+    QString m_path;
     QHash<QString, QString> m_commands;
     bool m_isReady = false;
 };

@@ -65,31 +65,6 @@ Request<Rows> DBModel::getActivityLog()
     return ask(GET_LOG, "SELECT * FROM ActivityLog");
 }
 
-Request<Rows> DBModel::remotingQueueAdd(const QString& service, const QString& params)
-{
-    return call(NoEvent, "RemotingQueueAdd",
-                {{"@FunctionCall", service},
-                 {"@FunctionParameters", params},
-                 {"@DateInserted", Utility::getNowDateStr()}},
-                &callsConn);
-}
-
-Request<Rows> DBModel::remotingQueueDelete(const QString& service, const QString& params,
-                                           const QString& dateInserted)
-{
-    return call(
-        NoEvent, "RemotingQueueDelete",
-        {{"@FunctionCall", service}, {"@FunctionParameters", params}, {"@DateInserted", dateInserted}},
-        &callsConn);
-}
-
-Request<Rows> DBModel::getRemotingQueue()
-{
-    return announce(
-        GET_REMOTING_QUEUE,
-        execute("SELECT * FROM RemotingQueue ORDER BY DateInserted DESC, rowid DESC", {}, &callsConn));
-}
-
 Request<Rows> DBModel::checkUserLogin()
 {
     return ask(CHECK_LOGIN, "SELECT RegID FROM RegisteredUsers");
@@ -142,6 +117,23 @@ Request<Rows> DBModel::markExhVisit(bool isVisit, const QString& exhID)
 {
     return call(EXH_MARK_VISIT, "MarkExhibitorVisited",
                 {{"@ExhID", exhID}, {"@HasVisited", isVisit ? "1" : "0"}});
+}
+
+Request<Rows> DBModel::getExhNote(const QString& regID, const QString& exhID)
+{
+    // On the writing connection itself, whatever else may serve a reading.
+    return announce(NoEvent,
+                    sqlConn.query("SELECT Notes FROM MyExhibitors WHERE RegID = @RegID AND ExhID = @ExhID",
+                                  {{"@RegID", regID}, {"@ExhID", exhID}}));
+}
+
+Request<Rows> DBModel::getPlannerEntries(const QString& regID)
+{
+    return ask(
+        NoEvent,
+        "SELECT ExhID AS ItemID, 0 AS IsSession, Notes, HasVisited FROM MyExhibitors WHERE RegID = @RegID "
+        "UNION ALL SELECT ScheduleID, 1, NULL, NULL FROM MySessions WHERE RegID = @RegID",
+        {{"@RegID", regID}});
 }
 
 Request<Rows> DBModel::getExhAgenda()

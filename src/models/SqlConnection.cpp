@@ -73,9 +73,10 @@ QString unwritable(const QString& path, SQLite::Database& database)
 
 } // namespace
 
-SqlConnection::SqlConnection()
+SqlConnection::SqlConnection(const QString& thread, QString contents)
+    : m_contents(std::move(contents))
 {
-    m_thread.setObjectName("database");
+    m_thread.setObjectName(thread);
     m_thread.setMaxThreadCount(1);
     m_thread.setExpiryTimeout(-1);
 }
@@ -93,16 +94,17 @@ Request<QString> SqlConnection::open(const QString& path, const QString& origina
             const QString copy = path + ".new";
             if (const QString reason = copyWhole(original, copy); !reason.isEmpty()) {
                 qCWarning(lcSql) << "Cannot copy" << original << "to" << copy << reason;
-                return "The show data could not be copied to this device (" + reason + ").";
+                return "The " + m_contents + " could not be copied to this device (" + reason + ").";
             }
             if (!isSound(copy, check)) {
                 QFile::remove(copy);
-                return "The show data that came with the guide could not be read.";
+                return "The " + m_contents + " that came with the guide could not be read.";
             }
             if (QFile file(copy); !file.rename(path)) {
                 qCWarning(lcSql) << "Cannot move" << copy << "to" << path << file.errorString();
                 QFile::remove(copy);
-                return "The show data could not be copied to this device (" + file.errorString() + ").";
+                return "The " + m_contents + " could not be copied to this device (" + file.errorString()
+                       + ").";
             }
         }
         return keepOpen(path, SQLite::OPEN_READWRITE);
@@ -129,7 +131,7 @@ QString SqlConnection::keepOpen(const QString& path, int flags, const QString& s
             database->exec(schema.toStdString());
     } catch (const SQLite::Exception& error) {
         qCWarning(lcSql) << "Cannot open" << path << error.what();
-        return "The show data on this device could not be opened.";
+        return "The " + m_contents + " on this device could not be opened.";
     }
     // Every write of the visitor's would be lost, so the guide does not go on.
     if (const QString reason = unwritable(path, *database); !reason.isEmpty()) {

@@ -14,14 +14,16 @@ namespace SQLite {
 class Database;
 }
 
-/// The one connection to the show database, on a thread of its own. Jobs run whole, first in, first out,
-/// and their answers reach the thread that asked in the same order.
+/// A connection to one SQLite file, on a thread of its own. Jobs run whole, first in, first out, and their
+/// answers reach the thread that asked in the same order.
 class SqlConnection : public QObject
 {
     Q_OBJECT
 
 public:
-    SqlConnection();
+    /// \a thread names the connection's thread. \a contents says what the file holds, in words for the
+    /// visitor such as "show data".
+    SqlConnection(const QString& thread, QString contents);
     /// Finishes the jobs still queued, so that no write is lost. They are not answered.
     ~SqlConnection() override;
 
@@ -53,6 +55,13 @@ public:
         });
     }
 
+    /// Runs \a job on the connection's thread in its turn, open or not, for work on the files themselves.
+    template <typename Job, typename Result = std::invoke_result_t<Job&>>
+    Request<Result> runOnThread(Job job)
+    {
+        return enqueue<Result>(std::move(job));
+    }
+
 private:
     template <typename Answer>
     Request<Answer> enqueue(std::function<Answer()> work)
@@ -74,5 +83,6 @@ private:
     /// Only the jobs touch these.
     std::unique_ptr<SQLite::Database> m_database;
     std::unique_ptr<PreparedStatements> m_statements;
+    const QString m_contents;
     QThreadPool m_thread;
 };

@@ -13,6 +13,7 @@
 #include "shell/HomeScreen.h"
 #include "sync/LogProcess.h"
 #include "sync/PlannerWrites.h"
+#include "sync/StoredCalls.h"
 #include "sync/SyncProcess.h"
 #include "theme/ZELMobileTheme.h"
 
@@ -31,9 +32,10 @@ Q_LOGGING_CATEGORY(lcMain, "guide.main", QtWarningMsg)
 struct Main::Running
 {
     explicit Running(Main& main)
-        : sync(*main.m_model, *main.m_remote, main.m_state.myDeviceID, callsInFlight)
+        : calls(*main.m_model, *main.m_remote, main.m_platform, main.m_state)
+        , sync(*main.m_model, *main.m_remote, main.m_state.myDeviceID, calls)
         , log(*main.m_model, *main.m_remote, main.m_state)
-        , planner(*main.m_model, *main.m_remote, main.m_state, callsInFlight)
+        , planner(*main.m_model, *main.m_remote, main.m_state, calls)
         , services{main.m_platform, main.m_state,   main.m_assets, main.m_pictureStore,
                    *main.m_model,   *main.m_remote, planner,       stack,
                    routes}
@@ -51,7 +53,7 @@ struct Main::Running
         Utility::setLogProcess(nullptr);
     }
 
-    CallsInFlight callsInFlight;
+    StoredCalls calls;
     SyncProcess sync;
     LogProcess log;
     PlannerWrites planner;
@@ -176,10 +178,12 @@ void Main::visitorRowRead(const Row& visitor)
 {
     m_state.myRegID = visitor.text("RegID");
     m_running = std::make_unique<Running>(*this);
+    connect(&m_running->calls, &StoredCalls::failed, this, &Main::giveUp);
 
     if (m_state.isSignedIn()) {
-        // The guide reads its first pages behind those writes, so that they show what was tapped last.
-        m_running->planner.rewriteStoredChanges().then(this, [this] { enterGuide(); });
+        // A kill may have come between storing a change and writing it. The guide reads its first pages
+        // behind those writes, so that they show what was tapped last.
+        m_running->calls.rewrite(m_state.myRegID).then(this, [this] { enterGuide(); });
         return;
     }
     if (m_payloadParse)

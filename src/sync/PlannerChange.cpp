@@ -37,14 +37,14 @@ const StoredForm& formOf(Kind kind)
 
 } // namespace
 
-std::optional<PlannerChange> PlannerChange::fromStored(const Row& call)
+std::optional<PlannerChange> PlannerChange::fromStored(const StoredCall& call)
 {
-    const QString operation = call.text("FunctionCall");
+    const QString& operation = call.functionCall;
     const auto form = std::ranges::find_if(StoredForms, [&](auto& it) { return it.operation == operation; });
     if (form == StoredForms.end())
         return std::nullopt;
 
-    const QString fields = call.text("FunctionParameters").section(Separator, form->isOfExhibitor ? 2 : 1);
+    const QString fields = call.functionParameters.section(Separator, form->isOfExhibitor ? 2 : 1);
     // The value is all the rest, since a note may contain the separator.
     return PlannerChange{form->kind, fields.section(Separator, 0, 0), fields.section(Separator, 1, 1),
                          fields.section(Separator, 2)};
@@ -115,4 +115,13 @@ bool PlannerChange::sharesEntryWith(const PlannerChange& other) const
 {
     return regID == other.regID && itemID == other.itemID
            && formOf(kind).isOfExhibitor == formOf(other.kind).isOfExhibitor;
+}
+
+QString mergedDraft(const QString& draft, const QString& previous, const QString& arrived)
+{
+    if (arrived == previous)
+        return draft;
+    if (draft == previous || draft.isEmpty())
+        return arrived;
+    return draft.contains(arrived) ? draft : arrived + "\n\n" + draft;
 }

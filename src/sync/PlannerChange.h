@@ -3,6 +3,7 @@
 #include "globals/EventDispatcher.h"
 #include "globals/Request.h"
 #include "models/Row.h"
+#include "sync/CallsInFlight.h"
 
 #include <QString>
 
@@ -18,7 +19,11 @@ struct PlannerChange
     enum class Kind { AddExhibitor, RemoveExhibitor, Note, Visit, AddSession, RemoveSession };
 
     /// The change that a row of the stored calls stands for; nothing if it stands for none.
-    static std::optional<PlannerChange> fromStored(const Row& call);
+    static std::optional<PlannerChange> fromStored(const StoredCall& call);
+    static std::optional<PlannerChange> fromStored(const Row& call)
+    {
+        return fromStored(StoredCall::of(call));
+    }
 
     /// Answered once the last of its statements has run.
     Request<Rows> applyTo(DBModel& model) const;
@@ -38,3 +43,7 @@ struct PlannerChange
     /// The note, or "true" or "false" for the visited mark.
     QString value;
 };
+
+/// What a note that the visitor wrote as \a draft over \a previous becomes when \a arrived has taken the
+/// place of \a previous meanwhile. Nothing typed is lost.
+QString mergedDraft(const QString& draft, const QString& previous, const QString& arrived);

@@ -4,9 +4,8 @@
 #include "globals/Utility.h"
 #include "models/DBModel.h"
 #include "remote/RemotingQueue.h"
-#include "sync/CallsInFlight.h"
 #include "sync/ChangeBatch.h"
-#include "sync/PlannerChange.h"
+#include "sync/StoredCalls.h"
 
 #include <QLoggingCategory>
 #include <QTimer>
@@ -28,8 +27,8 @@ constexpr qsizetype TextsPerLook = 5;
 
 struct SyncProcess::Run : QObject
 {
-    explicit Run(CallsInFlight& inFlight)
-        : inFlight(inFlight)
+    explicit Run(StoredCalls& calls)
+        : calls(calls)
     {}
 
     /// What it left unanswered is the next run's to replay.
@@ -38,10 +37,10 @@ struct SyncProcess::Run : QObject
         if (batch)
             batch->cancel();
         if (replaying)
-            inFlight.remove(*replaying);
+            calls.release(*replaying);
     }
 
-    CallsInFlight& inFlight;
+    StoredCalls& calls;
     std::optional<StoredCall> replaying;
     QString regID;
     QString dataDate;
@@ -53,11 +52,11 @@ struct SyncProcess::Run : QObject
     QTimer lookTimer;
 };
 
-SyncProcess::SyncProcess(DBModel& model, RemotingQueue& remote, QString deviceID, CallsInFlight& inFlight)
+SyncProcess::SyncProcess(DBModel& model, RemotingQueue& remote, QString deviceID, StoredCalls& calls)
     : m_model(model)
     , m_remote(remote)
     , m_deviceID(std::move(deviceID))
-    , m_inFlight(inFlight)
+    , m_calls(calls)
 {}
 
 SyncProcess::~SyncProcess() = default;
@@ -81,7 +80,7 @@ void SyncProcess::cancel()
 void SyncProcess::start(const QString& regID)
 {
     m_nextRegID.reset();
-    m_run = std::make_unique<Run>(m_inFlight);
+    m_run = std::make_unique<Run>(m_calls);
     m_run->regID = regID;
     if (!report("Preparing to Sync " + AppConfig::plannerLanguage + " Data..."))
         return;
@@ -100,9 +99,9 @@ void SyncProcess::start(const QString& regID)
 /// and a call that was on its way may have failed since.
 void SyncProcess::readStoredCalls()
 {
-    m_model.getRemotingQueue().then(m_run.get(), [this](Rows newestFirst) {
+    m_calls.getRemotingQueue().then(m_run.get(), [this](Rows newestFirst) {
         newestFirst.removeIf([this](const Row& call) {
-            return m_run->storedCalls.contains(call) || m_inFlight.contains(call);
+            return m_run->storedCalls.contains(call) || m_calls.isOnItsWay(call);
         });
         std::ranges::reverse_copy(newestFirst, std::back_inserter(m_run->storedCalls));
         if (newestFirst.isEmpty())
@@ -120,37 +119,27 @@ void SyncProcess::replayNext()
                     + QString(" Data... %1 of %2").arg(m_run->replayed).arg(m_run->storedCalls.size())))
             return;
 
-        const auto request = resend(call);
+        const StoredCall sent = StoredCall::of(call);
+        const auto request = m_calls.resend(sent, m_remote);
         if (!request)
             continue;
         // A change of the same entry made meanwhile is sent behind it.
-        const StoredCall sent = StoredCall::of(call);
-        m_inFlight.add(sent);
+        m_calls.takeForReplay(sent);
         m_run->replaying = sent;
         request->then(m_run.get(), [this, sent](const RemotingEvent& reply) {
             m_run->replaying.reset();
             if (reply.isError()) {
-                m_inFlight.remove(sent);
+                m_calls.release(sent);
                 stopWith(ConnectionError);
                 return;
             }
-            m_model.remotingQueueDelete(sent.functionCall, sent.functionParameters, sent.dateInserted)
-                .then(this, [this, sent] { m_inFlight.remove(sent); });
-            replayNext();
+            // The next may be of the same entry, and a kill before the delete would send this one again
+            // after it.
+            m_calls.settle(sent, true).then(m_run.get(), [this] { replayNext(); });
         });
         return;
     }
     readStoredCalls();
-}
-
-/// Nothing for a call of an unknown operation, which stays stored.
-std::optional<Request<RemotingEvent>> SyncProcess::resend(const Row& call)
-{
-    if (const auto change = PlannerChange::fromStored(call))
-        return change->sendTo(m_remote);
-    if (call.text("FunctionCall") == RemotingEvent::MarkDeviceSyncComplete)
-        return m_remote.MarkDeviceSyncComplete(call.text("FunctionParameters").section('|', 1));
-    return std::nullopt;
 }
 
 void SyncProcess::download()
@@ -179,16 +168,21 @@ void SyncProcess::apply(const QVariantList& changeRows)
     m_run->lookTimer.start(LookInterval);
 
     // As one job the transaction holds nobody else's writes, which wait behind it.
-    m_model.sqlConn.run([batch](SQLite::Database& database) { return batch->applyTo(database); })
-        .then(m_run.get(), [this](std::optional<bool> isCommitted) {
-            m_run->lookTimer.stop();
-            if (!reportApplied())
-                return;
-            if (isCommitted.value_or(false))
-                reloadCommands();
-            else
-                stopWith(DatabaseError);
-        });
+    const Request<std::optional<bool>> applied =
+        m_model.sqlConn.run([batch](SQLite::Database& database) { return batch->applyTo(database); });
+    // The download holds only what the server had heard of when it answered.
+    const Request<bool> rewritten = m_calls.rewrite(m_run->regID);
+    applied.then(m_run.get(), [this, rewritten](std::optional<bool> isCommitted) {
+        m_run->lookTimer.stop();
+        if (!reportApplied())
+            return;
+        if (!isCommitted.value_or(false)) {
+            stopWith(DatabaseError);
+            return;
+        }
+        // The deck reads its pages at the end, and they are to show what was tapped last.
+        rewritten.then(m_run.get(), [this] { reloadCommands(); });
+    });
 }
 
 bool SyncProcess::reportApplied()
@@ -225,8 +219,7 @@ void SyncProcess::markDeviceUpToDate()
 {
     m_remote.MarkDeviceSyncComplete(m_deviceID).then(this, [this](const RemotingEvent& reply) {
         if (reply.text() != "success")
-            m_model.remotingQueueAdd(RemotingEvent::MarkDeviceSyncComplete,
-                                     m_remote.showDB + '|' + m_deviceID);
+            m_calls.storeDeviceUpToDate(m_deviceID);
     });
 }
 

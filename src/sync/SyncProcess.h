@@ -8,8 +8,8 @@
 #include <memory>
 #include <optional>
 
-class CallsInFlight;
 class DBModel;
+class StoredCalls;
 class RemotingQueue;
 struct RemotingEvent;
 
@@ -19,9 +19,9 @@ class SyncProcess : public QObject
     Q_OBJECT
 
 public:
-    /// The calls \a inFlight are answered where they were sent, and are not replayed while they are. The
-    /// replay adds the call that it sends.
-    SyncProcess(DBModel& model, RemotingQueue& remote, QString deviceID, CallsInFlight& inFlight);
+    /// The stored \a calls that are on their way are answered where they were sent, and are not replayed
+    /// while they are.
+    SyncProcess(DBModel& model, RemotingQueue& remote, QString deviceID, StoredCalls& calls);
     ~SyncProcess() override;
 
     /// Starts a run for the visitor \a regID, or for nobody. Within ten minutes of the last run it only
@@ -51,7 +51,6 @@ private:
     void start(const QString& regID);
     void readStoredCalls();
     void replayNext();
-    std::optional<Request<RemotingEvent>> resend(const Row& call);
     void download();
     void apply(const QVariantList& changeRows);
     [[nodiscard]] bool reportApplied();
@@ -66,7 +65,7 @@ private:
     DBModel& m_model;
     RemotingQueue& m_remote;
     const QString m_deviceID;
-    CallsInFlight& m_inFlight;
+    StoredCalls& m_calls;
     /// The run under way. It owns the handlers of its steps, so its end silences what is still outstanding.
     std::unique_ptr<Run> m_run;
     /// The visitor who signed in during the run.

@@ -61,21 +61,6 @@ TEST_F(Bookkeeping, TheLogDeleteRaisesItsEventOnlyIfItSucceeds)
     EXPECT_EQ(deletes, 1);
 }
 
-TEST_F(Bookkeeping, StoredCallsComeNewestFirstAlsoWithinOneSecondAndGoByAllThreeValues)
-{
-    model.remotingQueueAdd("Add", "1|2");
-    model.remotingQueueAdd("Remove", "1|2");
-    model.remotingQueueAdd("Add", "1|3");
-    clock.advance(1000);
-    model.remotingQueueAdd("Add", "1|2");
-    const Rows stored = answerOf(model.getRemotingQueue());
-    ASSERT_THAT(column(stored, "FunctionCall"), ElementsAre("Add", "Add", "Remove", "Add"));
-
-    model.remotingQueueDelete("Add", "1|2", "2016-10-19 09:00:00");
-
-    EXPECT_EQ(answerOf(model.getRemotingQueue()), stored.first(3));
-}
-
 TEST_F(Bookkeeping, TheVisitorWhoSignedInLastComesFirst)
 {
     EXPECT_THAT(answerOf(model.checkUserLogin()), IsEmpty());

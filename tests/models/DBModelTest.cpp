@@ -74,7 +74,6 @@ struct DBModelStart : testing::Test
     AppState state;
     std::optional<DBModel> model;
     const QString stored = fakes.files.storage().filePath(AppConfig::stagingDatabase);
-    static inline const QString StagingCalls = "zeldata_stage_calls.db";
 };
 
 } // namespace
@@ -89,7 +88,7 @@ TEST_F(DBModelStart, CopiesThePackagedDatabaseOnceAndKeepsTheWritesMadeJustBefor
     ASSERT_EQ(start(), "");
     EXPECT_FALSE(model->isFirstTimeOpen);
     EXPECT_THAT(column(answerOf(model->getDeviceID()), "DeviceID"), ElementsAre("last"));
-    EXPECT_THAT(storedFiles(), ElementsAre(AppConfig::stagingDatabase, StagingCalls));
+    EXPECT_THAT(storedFiles(), ElementsAre(AppConfig::stagingDatabase));
 }
 
 TEST_F(DBModelStart, PrefersTheProductionDatabase)
@@ -100,7 +99,7 @@ TEST_F(DBModelStart, PrefersTheProductionDatabase)
     fakes.files.packageFolder = QDir(package.path());
 
     ASSERT_EQ(start(), "");
-    EXPECT_THAT(storedFiles(), ElementsAre(AppConfig::productionDatabase, "zeldata_prod_calls.db"));
+    EXPECT_THAT(storedFiles(), ElementsAre(AppConfig::productionDatabase));
 }
 
 TEST_F(DBModelStart, KeepsTheDatabaseOutOfBackupsOnIOSAlone)
@@ -110,7 +109,7 @@ TEST_F(DBModelStart, KeepsTheDatabaseOutOfBackupsOnIOSAlone)
 
     fakes.device.maker = "Test iOS";
     ASSERT_EQ(start(), "");
-    EXPECT_THAT(fakes.files.excludedFromBackup, ElementsAre(stored, DBModel::storedCallsPath(stored)));
+    EXPECT_THAT(fakes.files.excludedFromBackup, ElementsAre(stored));
 }
 
 TEST_F(DBModelStart, AFailedCopyIsReportedAndLeavesNothingInTheWayOfTheNextStart)
@@ -183,7 +182,7 @@ TEST_F(DBModelStart, StorageThatCannotBeWrittenIsReportedBeforeAnyWriteIsLost)
     ASSERT_EQ(start(), "");
     model.reset();
     const QString folder = fakes.files.storage().path();
-    for (const QString& target : {stored, DBModel::storedCallsPath(stored), folder}) {
+    for (const QString& target : {stored, folder}) {
         SCOPED_TRACE(target.toStdString());
         const Unwritable unwritable(target);
         if (!unwritable.isInForce())
@@ -192,26 +191,7 @@ TEST_F(DBModelStart, StorageThatCannotBeWrittenIsReportedBeforeAnyWriteIsLost)
         EXPECT_FALSE(model->isReady());
     }
     EXPECT_EQ(start(), "");
-    EXPECT_THAT(storedFiles(), ElementsAre(AppConfig::stagingDatabase, StagingCalls));
-}
-
-/// An earlier build kept them in the show database.
-TEST_F(DBModelStart, CallsStoredBesideTheShowDataMoveToTheirOwnFileOnce)
-{
-    ASSERT_EQ(start(), "");
-    model.reset();
-    SQLite::Database(stored.toStdString(), SQLite::OPEN_READWRITE).exec(R"(
-        INSERT INTO RemotingQueue VALUES
-            ('AddScheduleToVelto', 'ZEL_tolv16|12|5', '2016-10-19 09:00:01'),
-            ('RemoveScheduleFromVelto', 'ZEL_tolv16|12|5', '2016-10-19 09:00:01'),
-            ('MarkDeviceSyncComplete', 'ZEL_tolv16|D1', '2016-10-19 09:00:00'))");
-
-    for (int start = 0; start < 2; ++start) {
-        ASSERT_EQ(this->start(), "");
-        EXPECT_THAT(column(answerOf(model->getRemotingQueue()), "FunctionCall"),
-                    ElementsAre("RemoveScheduleFromVelto", "AddScheduleToVelto", "MarkDeviceSyncComplete"));
-        EXPECT_THAT(runSql(*model, "SELECT * FROM RemotingQueue"), IsEmpty());
-    }
+    EXPECT_THAT(storedFiles(), ElementsAre(AppConfig::stagingDatabase));
 }
 
 TEST(DBModel, AnswersEachRequestOnceAndInOrderAlsoWhenItFails)

@@ -3,6 +3,7 @@
 #include "globals/AppConfig.h"
 #include "models/DBModel.h"
 #include "server/DemoAccount.h"
+#include "sync/StoredCalls.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -103,7 +104,7 @@ QStringList Program::stored(const QString& query) const
 
 QStringList Program::storedCalls(const QString& query) const
 {
-    return firstColumn(DBModel::storedCallsPath(folder.filePath("storage/" + AppConfig::stagingDatabase)),
+    return firstColumn(StoredCalls::pathBeside(folder.filePath("storage/" + AppConfig::stagingDatabase)),
                        query);
 }
 

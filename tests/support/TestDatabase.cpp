@@ -33,7 +33,6 @@ TestDatabase::TestDatabase()
     EXPECT_TRUE(waitFor([this] { return model.isReady(); })) << "The demo show did not open";
     // A test's copy need not survive a power cut, and waiting for the disk is most of a write's time.
     sql("PRAGMA synchronous = OFF");
-    callsSql("PRAGMA synchronous = OFF");
 }
 
 QStringList TestDatabase::texts(const QString& query, const Binds& binds)

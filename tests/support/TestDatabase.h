@@ -28,8 +28,6 @@ struct TestDatabase
     QStringList texts(const QString& query, const Binds& binds = {});
     /// The first column of the first row; empty if there is none.
     QString text(const QString& query, const Binds& binds = {}) { return texts(query, binds).value(0); }
-    /// The same as sql() among the stored calls.
-    Rows callsSql(const QString& statement) { return runSql(model.callsConn, statement); }
 
     /// Replaces the SQL of a named command, as a synchronisation would.
     void setCommand(const QString& name, const QString& command);

@@ -9,7 +9,11 @@
 #include "shell/Main.h"
 #include "shell/ZELMobileApp_TOLV16.h"
 #include "support/TestDatabase.h"
+#include "sync/PlannerWrites.h"
+#include "sync/StoredCalls.h"
 #include "sync/SyncProcess.h"
+
+#include <QFileInfo>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -109,7 +113,11 @@ QStringList TestGuide::texts(const QString& query)
 
 QStringList TestGuide::callTexts(const QString& query)
 {
-    return firstColumn(runSql(services().model.callsConn, query));
+    StoredCalls& calls = services().planner.calls();
+    // A guide makes the file at the first call that it stores.
+    if (!QFileInfo::exists(calls.filePath()))
+        return {};
+    return firstColumn(runSql(calls.connection(), query));
 }
 
 std::shared_ptr<void> TestGuide::holdDatabase()

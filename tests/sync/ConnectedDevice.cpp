@@ -2,8 +2,12 @@
 
 #include "globals/Utility.h"
 
+#include <SQLiteCpp/Database.h>
+
 ConnectedDevice::ConnectedDevice()
 {
+    answerOf(calls.opened());
+    callsSql("PRAGMA synchronous = OFF");
     signIn(Visitor);
     QObject::connect(&sync, &SyncProcess::syncProgress, [this](const QString& text) { events.append(text); });
     QObject::connect(&sync, &SyncProcess::syncProcessFinished, [this] { events.append(End); });
@@ -45,6 +49,14 @@ QStringList ConnectedDevice::storedCalls()
 {
     return firstColumn(callsSql(
         "SELECT FunctionCall || ' ' || FunctionParameters AS Call FROM RemotingQueue ORDER BY rowid"));
+}
+
+bool ConnectedDevice::makeCallsFile()
+{
+    SQLite::Database(StoredCalls::pathBeside(model.filePath()).toStdString(),
+                     SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+        .exec("CREATE TABLE RemotingQueue (FunctionCall TEXT, FunctionParameters TEXT, DateInserted TEXT)");
+    return true;
 }
 
 const AppState& ConnectedDevice::stateFor(const DemoServer& host)

@@ -5,6 +5,7 @@
 #include "support/TestDatabase.h"
 #include "support/Testing.h"
 #include "sync/PlannerWrites.h"
+#include "sync/StoredCalls.h"
 #include "sync/SyncProcess.h"
 
 /// A signed-in device with the demo show, and the demo server at the other end.
@@ -32,14 +33,19 @@ protected:
     void stallAt(const QString& operation, const std::function<void()>& action);
     /// Each as "operation parameters", in the order of storing.
     QStringList storedCalls();
+    /// The same as sql() among the stored calls.
+    Rows callsSql(const QString& statement) { return runSql(calls.connection(), statement); }
 
     DemoServer server;
     RemotingQueue remoting{fakes.platform, stateFor(server)};
-    CallsInFlight callsInFlight;
-    SyncProcess sync{model, remoting, state.myDeviceID, callsInFlight};
-    std::optional<PlannerWrites> planner{std::in_place, model, remoting, state, callsInFlight};
+    /// The file is there from the start, so that the test can arrange its calls.
+    const bool hasCallsFile = makeCallsFile();
+    StoredCalls calls{model, remoting, fakes.platform, state};
+    SyncProcess sync{model, remoting, state.myDeviceID, calls};
+    std::optional<PlannerWrites> planner{std::in_place, model, remoting, state, calls};
     QStringList events;
 
 private:
     const AppState& stateFor(const DemoServer& host);
+    bool makeCallsFile();
 };

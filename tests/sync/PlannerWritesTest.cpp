@@ -113,7 +113,7 @@ TEST_F(PlannerWritesTest, AChangeWhoseAnswerNeverCameIsSentAgainByTheNextRun)
 {
     stallAt(Add, [this] { planner->setExhibitorSaved("1001", true); });
     // As when the guide is ended: nobody is left to hear the answer.
-    planner.emplace(model, remoting, state, callsInFlight);
+    planner.emplace(model, remoting, state, calls);
     server.release();
     settle();
 
@@ -220,7 +220,7 @@ TEST_F(PlannerWritesTest, AStoredChangeIsWrittenOnTheDeviceAgainAndReachesTheSer
                 ('AddExhibitorToVelto', 'tolv16|ZEL_tolv16|77|1001', '2016-10-19 08:59:58'),
                 ('UpdateAgendaNote', 'tolv16|ZEL_tolv16|77|1001|kept', '2016-10-19 08:59:59'),
                 ('AddScheduleToVelto', 'ZEL_tolv16|78|5', '2016-10-19 08:59:59'))");
-    answerOf(planner->rewriteStoredChanges());
+    answerOf(calls.rewrite(Visitor));
     EXPECT_EQ(onDevice(), QStringList{"1001: kept"});
 
     synchronise();

@@ -193,7 +193,7 @@ TEST_F(SyncProcessTest, ACancelEndsTheRunAtOnceAndItsReplyIsDisregarded)
 TEST_F(SyncProcessTest, AListenerMayCancelAtAnyText)
 {
     server.setResult(Download, QVariantList{change("DELETE", "Tracks", "", "TrackID", "901")});
-    model.remotingQueueAdd("Mystery", "");
+    callsSql("INSERT INTO RemotingQueue VALUES ('Mystery', '', '2016-10-19 09:00:00')");
     const QStringList texts = synchronise();
 
     for (const QString& last : texts.first(texts.size() - 1)) {

@@ -23,11 +23,8 @@ void ExhDetailActions::start(const Row& detail)
 void ExhDetailActions::refresh()
 {
     m_card.services().model.getExhDetailQuery(m_exhID).then(m_reading.renew(), [this](const Rows& rows) {
-        const QString seen = m_draft;
-        if (!rows.isEmpty())
+        if (!rows.isEmpty() && m_unwritten == 0)
             take(rows.first());
-        if (std::exchange(m_isSaving, false) && m_draft == seen)
-            saveDraft();
     });
 }
 
@@ -48,12 +45,6 @@ void ExhDetailActions::take(const Row& detail)
 void ExhDetailActions::showTab()
 {
     m_wasTabShown = true;
-}
-
-void ExhDetailActions::leave()
-{
-    if (std::exchange(m_isSaving, false))
-        saveDraft();
 }
 
 QString ExhDetailActions::plannerLabel() const
@@ -97,16 +88,14 @@ void ExhDetailActions::addBtnHandler()
         setVisited(false);
         setNote({});
     }
-    m_card.services().planner.setExhibitorSaved(m_exhID, m_isSaved);
-    announceWrite();
+    announceWrite(m_card.services().planner.setExhibitorSaved(m_exhID, m_isSaved));
 }
 
 void ExhDetailActions::visitedHandler()
 {
     setVisited(!m_isVisited);
     setSaved(true);
-    m_card.services().planner.markVisited(m_exhID, m_isVisited);
-    announceWrite();
+    announceWrite(m_card.services().planner.markVisited(m_exhID, m_isVisited));
 }
 
 void ExhDetailActions::notesBtnHandler()
@@ -117,26 +106,21 @@ void ExhDetailActions::notesBtnHandler()
     emit changed();
 }
 
-/// Looks first, since a synchronisation may be writing a note at this very moment.
+/// Kept at once, whatever holds the show database. A note that a synchronisation writes at this very moment
+/// is merged with it on the way.
 void ExhDetailActions::saveBtnHandler()
 {
-    m_isSaving = true;
-    refresh();
+    const QString base = m_note;
+    m_isEditing = false;
+    setNote(m_draft);
+    setSaved(true);
+    announceWrite(m_card.services().planner.saveNote(m_exhID, m_note, base));
 }
 
 void ExhDetailActions::cancelBtnHandler()
 {
-    m_isEditing = m_isSaving = false;
-    emit changed();
-}
-
-void ExhDetailActions::saveDraft()
-{
     m_isEditing = false;
-    setNote(m_draft);
-    setSaved(true);
-    m_card.services().planner.saveNote(m_exhID, m_note);
-    announceWrite();
+    emit changed();
 }
 
 void ExhDetailActions::setSaved(bool isSaved)
@@ -157,18 +141,15 @@ void ExhDetailActions::setNote(const QString& note)
         emit noteChanged();
 }
 
-/// A reading that was asked for before the write would undo it on the screen, so a later one takes its place.
-void ExhDetailActions::announceWrite()
+/// A reading that was asked for before the device has the change would undo it on the screen, so a later one
+/// takes its place.
+template <typename Answer>
+void ExhDetailActions::announceWrite(const Request<Answer>& written)
 {
     emit changed();
-    refresh();
-}
-
-QString mergedDraft(const QString& draft, const QString& previous, const QString& arrived)
-{
-    if (arrived == previous)
-        return draft;
-    if (draft == previous || draft.isEmpty())
-        return arrived;
-    return draft.contains(arrived) ? draft : arrived + "\n\n" + draft;
+    ++m_unwritten;
+    written.then(this, [this] {
+        --m_unwritten;
+        refresh();
+    });
 }

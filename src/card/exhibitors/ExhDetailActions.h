@@ -10,7 +10,8 @@ class BaseMainCard;
 /// One exhibitor's entry in the visitor's planner, and the buttons and the notes editor that change it.
 ///
 /// The entry is read again after every synchronisation. A note that arrives while the editor is open is put
-/// before the visitor's eyes, so that Save does not replace it unseen.
+/// before the visitor's eyes, so that Save does not replace it unseen; one that arrives as Save is pressed is
+/// merged with the saved note by the planner's writer.
 class ExhDetailActions : public QObject
 {
     Q_OBJECT
@@ -35,8 +36,6 @@ public:
     void refresh();
     /// The Actions tab comes into sight.
     void showTab();
-    /// The card closes: a Save that is still waiting for the database is carried out now.
-    void leave();
 
     const QString& note() const { return m_note; }
     QString plannerLabel() const;
@@ -58,11 +57,11 @@ signals:
 
 private:
     void take(const Row& detail);
-    void saveDraft();
     void setSaved(bool isSaved);
     void setVisited(bool isVisited);
     void setNote(const QString& note);
-    void announceWrite();
+    template <typename Answer>
+    void announceWrite(const Request<Answer>& written);
 
     QString m_exhID;
     BaseMainCard& m_card;
@@ -81,10 +80,10 @@ private:
     bool m_hasSavedChanged = false;
     bool m_hasVisitedChanged = false;
 
+    /// The changes made here that the device does not have yet. A reading meanwhile would undo them on the
+    /// screen.
+    int m_unwritten = 0;
+
     bool m_isEditing = false;
-    bool m_isSaving = false;
     QString m_draft;
 };
-
-/// What the editor holds after the note \a arrived has taken the place of \a previous. Nothing typed is lost.
-QString mergedDraft(const QString& draft, const QString& previous, const QString& arrived);

@@ -47,7 +47,6 @@ public:
     Q_INVOKABLE void urlBtnHandler(int index);
 
     void initComplete() override;
-    void leave() override { m_actions.leave(); }
 
 signals:
     void tabChanged();

@@ -2,6 +2,7 @@
 
 #include "card/exhibitors/ExhDetailActions.h"
 #include "support/Testing.h"
+#include "sync/PlannerChange.h"
 
 using testing::ElementsAre;
 

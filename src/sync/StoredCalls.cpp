@@ -249,36 +249,46 @@ void StoredCalls::openFile(bool isAtStart)
 
 void StoredCalls::moveOldCalls()
 {
-    // Both files change in one transaction, and a call that is there already is not copied again.
     m_model.sqlConn
-        .run([path = m_path](SQLite::Database& database) {
-            if (runSql(database, "SELECT 1 FROM RemotingQueue LIMIT 1").isEmpty())
-                return false;
-            runSql(database, "ATTACH DATABASE @Path AS calls", {{"@Path", path}});
-            const auto detach = qScopeGuard([&database] { database.tryExec("DETACH DATABASE calls"); });
-            SQLite::Transaction transaction(database);
-            database.exec(QString(Schema).replace("RemotingQueue", "calls.RemotingQueue").toStdString());
-            database.exec(R"(
-                INSERT INTO calls.RemotingQueue (FunctionCall, FunctionParameters, DateInserted)
-                SELECT FunctionCall, FunctionParameters, DateInserted FROM main.RemotingQueue AS old
-                WHERE NOT EXISTS (
-                    SELECT 1 FROM calls.RemotingQueue AS kept
-                    WHERE kept.FunctionCall IS old.FunctionCall
-                      AND kept.FunctionParameters IS old.FunctionParameters
-                      AND kept.DateInserted IS old.DateInserted)
-                ORDER BY DateInserted, rowid;
-                DELETE FROM main.RemotingQueue;)");
-            transaction.commit();
-            return true;
+        .run([](SQLite::Database& database) {
+            return !runSql(database, "SELECT 1 FROM RemotingQueue LIMIT 1").isEmpty();
         })
-        .then(this, [this](const std::optional<bool>& isMoved) {
-            // Calls that cannot be moved stay where they are, for a later start to move.
-            if (!isMoved)
-                qCWarning(lcCalls) << "The calls stored in the show database could not be moved";
-            if (isMoved.value_or(false) && !m_hasFile)
-                openFile(true);
-            else
+        .then(this, [this](const std::optional<bool>& hasOldCalls) {
+            if (!hasOldCalls.value_or(false)) {
                 m_opened.answer(true);
+                return;
+            }
+            // The show database's connection may attach a file, but not make one. This comes back here.
+            if (!m_hasFile) {
+                openFile(true);
+                return;
+            }
+            // Both files change in one transaction, and a call that is there already is not copied again.
+            m_model.sqlConn
+                .run([path = m_path](SQLite::Database& database) {
+                    runSql(database, "ATTACH DATABASE @Path AS calls", {{"@Path", path}});
+                    const auto detach =
+                        qScopeGuard([&database] { database.tryExec("DETACH DATABASE calls"); });
+                    SQLite::Transaction transaction(database);
+                    database.exec(R"(
+                        INSERT INTO calls.RemotingQueue (FunctionCall, FunctionParameters, DateInserted)
+                        SELECT FunctionCall, FunctionParameters, DateInserted FROM main.RemotingQueue AS old
+                        WHERE NOT EXISTS (
+                            SELECT 1 FROM calls.RemotingQueue AS kept
+                            WHERE kept.FunctionCall IS old.FunctionCall
+                              AND kept.FunctionParameters IS old.FunctionParameters
+                              AND kept.DateInserted IS old.DateInserted)
+                        ORDER BY DateInserted, rowid;
+                        DELETE FROM main.RemotingQueue;)");
+                    transaction.commit();
+                    return true;
+                })
+                .then(this, [this](const std::optional<bool>& isMoved) {
+                    // Calls that cannot be moved stay where they are, for a later start to move.
+                    if (!isMoved)
+                        qCWarning(lcCalls) << "The calls stored in the show database could not be moved";
+                    m_opened.answer(true);
+                });
         });
 }
 

@@ -3,13 +3,11 @@
 #include "globals/AppConfig.h"
 #include "support/TestDatabase.h"
 #include "support/Testing.h"
+#include "support/Unwritable.h"
 
-#include <QProcess>
 #include <QSemaphore>
 
 #include <SQLiteCpp/Database.h>
-
-#include <unistd.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -22,35 +20,6 @@ QByteArray contentOf(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-/// Keeps a file or a folder from being written while it lasts, for root too where the file system can.
-class Unwritable
-{
-public:
-    explicit Unwritable(QString path)
-        : m_path(std::move(path))
-    {
-        if (geteuid() == 0)
-            m_isInForce = QProcess::execute("chattr", {"+i", m_path}) == 0;
-        else
-            m_isInForce = QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
-    }
-    ~Unwritable()
-    {
-        if (geteuid() == 0)
-            QProcess::execute("chattr", {"-i", m_path});
-        else
-            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    Unwritable(const Unwritable&) = delete;
-    Unwritable& operator=(const Unwritable&) = delete;
-
-    bool isInForce() const { return m_isInForce; }
-
-private:
-    QString m_path;
-    bool m_isInForce = false;
-};
 
 /// The starts of the guide on one device.
 struct DBModelStart : testing::Test

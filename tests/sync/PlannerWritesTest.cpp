@@ -2,6 +2,8 @@
 #include "support/FakeClock.h"
 #include "sync/ConnectedDevice.h"
 
+#include <SQLiteCpp/Database.h>
+
 #include <random>
 
 using testing::ElementsAre;
@@ -191,6 +193,75 @@ TEST_F(PlannerWritesTest, AChangeIsStoredWhileTheShowDatabaseIsBusyAndSentOnlyOn
 
     busy.reset();
     expectBothPlanners({"1001 visited"});
+}
+
+/// As on a phone whose flash takes seconds for one sync: the stored calls answer nothing.
+TEST_F(PlannerWritesTest, AChangeIsWrittenOnTheDeviceOnlyOnceItsCallIsStored)
+{
+    auto slowDisk = hold(calls.connection());
+    planner->setExhibitorSaved("1001", true);
+    // Whatever the show database was asked by then has run.
+    sql("SELECT 1");
+    EXPECT_THAT(onDevice(), IsEmpty()) << "A kill now would leave a star that no stored call will send";
+    EXPECT_TRUE(remoting.isIdle());
+
+    slowDisk.reset();
+    expectBothPlanners({"1001"});
+}
+
+/// A kill between the server's answer and the delete of the stored call leaves that call to be replayed, so
+/// no newer call of its entry may reach the server before the delete.
+TEST_F(PlannerWritesTest, AnEntrysNextCallIsSentOnlyOnceTheOneBeforeIsDeleted)
+{
+    for (const bool isReplayed : {false, true}) {
+        SCOPED_TRACE(isReplayed ? "replayed" : "sent at once");
+        const auto order = [this, from = server.calls().size()] {
+            QStringList calls;
+            for (const RemoteTaskObject& call : server.calls().sliced(from))
+                if (call.service == Add || call.service == Remove)
+                    calls.append(call.service);
+            return calls;
+        };
+        if (isReplayed) {
+            whileOffline([this] {
+                planner->setExhibitorSaved("1001", true);
+                planner->setExhibitorSaved("1001", false);
+            });
+            stallAt(Add, [this] { startSync(); });
+        } else {
+            stallAt(Add, [this] { planner->setExhibitorSaved("1001", true); });
+            planner->setExhibitorSaved("1001", false);
+            ASSERT_EQ(storedCalls().size(), 2);
+        }
+        auto slowDisk = hold(calls.connection());
+        server.release();
+        ASSERT_TRUE(waitFor([&] { return order().contains(Add) && remoting.isIdle(); }));
+        sql("SELECT 1");
+        EXPECT_THAT(order(), ElementsAre(Add));
+
+        slowDisk.reset();
+        expectBothPlanners({});
+        EXPECT_THAT(order(), ElementsAre(Add, Remove));
+    }
+}
+
+/// A synchronisation may bring a note from another device at the very moment that the visitor saves one.
+TEST_F(PlannerWritesTest, ANoteIsStoredAtOnceAndMergedWithOneThatArrivedMeanwhile)
+{
+    planner->saveNote("1001", "seen");
+    settle();
+    auto applying = hold(model.sqlConn);
+    model.sqlConn.run([](SQLite::Database& database) {
+        return database.exec("UPDATE MyExhibitors SET Notes = 'arrived' WHERE ExhID = '1001'");
+    });
+    std::optional<QString> kept;
+    const QObject owner;
+    planner->saveNote("1001", "typed", "seen").then(&owner, [&kept](const QString& note) { kept = note; });
+    EXPECT_THAT(storedCalls(), ElementsAre("UpdateAgendaNote tolv16|ZEL_tolv16|77|1001|typed"));
+
+    applying.reset();
+    expectBothPlanners({"1001: arrived\n\ntyped"});
+    EXPECT_EQ(kept, "arrived\n\ntyped");
 }
 
 /// After a sign-in the download brings the visitor's planner, and the visitor taps while it is applied.

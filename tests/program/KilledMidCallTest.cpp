@@ -1,6 +1,10 @@
+#include "globals/AppConfig.h"
 #include "program/Program.h"
 #include "server/DemoAccount.h"
+#include "sync/StoredCalls.h"
 
+#include <QDir>
+#include <QFile>
 #include <QThread>
 
 #include <SQLiteCpp/Database.h>
@@ -11,6 +15,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
+using testing::SizeIs;
 
 namespace {
 
@@ -170,6 +175,72 @@ TEST_F(KilledMidCall, AStarTappedWhileALongDownloadIsAppliedSurvivesAKill)
     ASSERT_TRUE(waitForLog("Finishing Up..."));
     EXPECT_THAT(stored(StarsOnDevice), Contains(CalloranNurseries));
     EXPECT_EQ(stored("SELECT count(*) FROM Products WHERE ProductID > 2000000"), QStringList{"300000"});
+}
+
+/// Save reads nothing before it stores the note, so a synchronisation's transaction cannot keep it in memory.
+TEST_F(KilledMidCall, ANoteSavedWhileALongDownloadIsAppliedSurvivesAKill)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndSignIn());
+    ASSERT_NO_FATAL_FAILURE(killBoth());
+    publishManyChanges();
+
+    logging = "guide.sync.debug=true";
+    ASSERT_NO_FATAL_FAILURE(startSignedIn({"--delay", "4000"}));
+    ASSERT_NO_FATAL_FAILURE(dismissNotice());
+    ASSERT_NO_FATAL_FAILURE(openTheLetterC());
+    // Calloran Nurseries, its Actions tab and Edit Notes.
+    for (const QPoint point : {QPoint(250, 367), {480, 133}, {320, 405}})
+        ASSERT_NO_FATAL_FAILURE(click(point));
+    type("Ask about bulk price");
+    ASSERT_TRUE(waitForLog("Applying Updates..."));
+    input("mousemove 384 440 click 1");
+    QThread::msleep(200);
+    ASSERT_NO_FATAL_FAILURE(killGuide());
+    ASSERT_FALSE(guideLog.contains("Finishing Up...")) << "The changes were applied before the kill";
+    const QString noted =
+        "tolv16|ZEL_tolv16|" + DemoAccount::RegID + '|' + CalloranNurseries + "|Ask about bulk price";
+    EXPECT_THAT(storedCalls("SELECT FunctionParameters FROM RemotingQueue"), Contains(noted));
+
+    server.kill();
+    ASSERT_TRUE(server.waitForFinished());
+    ASSERT_NO_FATAL_FAILURE(startSignedIn());
+    const QString note = "SELECT Notes FROM MyExhibitors WHERE ExhID = '" + CalloranNurseries + "'";
+    EXPECT_TRUE(waitFor([&] {
+        return stored(note) == QStringList{"Ask about bulk price"}
+               && storedOnServer(note) == QStringList{"Ask about bulk price"}
+               && storedCalls("SELECT FunctionCall FROM RemotingQueue").isEmpty();
+    })) << "On the device "
+        << stored(note).join(' ').toStdString() << ", on the server "
+        << storedOnServer(note).join(' ').toStdString();
+}
+
+/// A phone's flash may lose a file's last writes in a power cut.
+TEST_F(KilledMidCall, ADamagedFileOfStoredCallsLetsTheGuideStartAndBothPlannersAgree)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndSignIn());
+    ASSERT_NO_FATAL_FAILURE(openTheLetterC());
+    // Four stars that the server takes and never answers.
+    ASSERT_EQ(kill(pid_t(server.processId()), SIGSTOP), 0);
+    for (const int y : {367, 543, 631, 719})
+        ASSERT_NO_FATAL_FAILURE(click({585, y}));
+    ASSERT_TRUE(
+        waitFor([this] { return storedCalls("SELECT FunctionCall FROM RemotingQueue").size() == 4; }));
+    ASSERT_NO_FATAL_FAILURE(killBoth());
+    QFile calls(StoredCalls::pathBeside(folder.filePath("storage/" + AppConfig::stagingDatabase)));
+    ASSERT_TRUE(calls.resize(100));
+
+    ASSERT_NO_FATAL_FAILURE(startSignedIn());
+    ASSERT_NO_FATAL_FAILURE(dismissNotice());
+    ASSERT_NO_FATAL_FAILURE(openTheLetterC());
+    EXPECT_TRUE(waitFor([this] {
+        return storedCalls("SELECT FunctionCall FROM RemotingQueue").isEmpty()
+               && stored(StarsOnDevice + " ORDER BY ExhID")
+                      == storedOnServer(StarsOnServer + " ORDER BY ExhID");
+    })) << "On the device "
+        << stored(StarsOnDevice).join(' ').toStdString() << ", on the server "
+        << storedOnServer(StarsOnServer).join(' ').toStdString();
+    EXPECT_THAT(stored(StarsOnDevice), AllOf(Contains(CalloranNurseries), Contains("2383")));
+    EXPECT_THAT(QDir(folder.filePath("storage")).entryList({"zeldata_stage_calls.damaged-*.db"}), SizeIs(1));
 }
 
 /// A visitor's other device must never be able to fetch an older state than the one the server had last.

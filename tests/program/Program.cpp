@@ -124,6 +124,11 @@ void Program::input(const QString& commands)
     ASSERT_EQ(QProcess::execute("xdotool", commands.split(' ')), 0);
 }
 
+void Program::type(const QString& text)
+{
+    ASSERT_EQ(QProcess::execute("xdotool", {"type", text}), 0);
+}
+
 QColor Program::colourAt(int x, int y)
 {
     return QGuiApplication::primaryScreen()->grabWindow(0, x, y, 1, 1).toImage().pixelColor(0, 0);

@@ -36,6 +36,8 @@ struct Program : testing::Test
     QByteArray analytics() const;
 
     static void input(const QString& commands);
+    /// Types \a text at the keyboard, spaces and all.
+    static void type(const QString& text);
     static QColor colourAt(int x, int y);
 
     /// What the window shows above its foot, where the banners turn by themselves.

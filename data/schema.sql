@@ -34,7 +34,8 @@ CREATE TABLE ActivityLog (
     ActionDate  TEXT
 );
 
--- The remote calls that failed and wait for the next synchronisation.
+-- Where an earlier build kept its stored calls. The guide now keeps them in a file of their own, and moves
+-- those that it finds here into it at the start.
 CREATE TABLE RemotingQueue (
     FunctionCall       TEXT,
     FunctionParameters TEXT, -- the arguments joined by "|"

@@ -1,4 +1,5 @@
--- Stored failed calls, the signed-in visitor and recent searches.
+-- Stored calls, which wait for the server's answer or for a synchronisation's replay, the signed-in visitor
+-- and recent searches. The stored calls' commands run on their own file.
 
 -- name: RemotingQueueAdd
 INSERT INTO RemotingQueue (FunctionCall, FunctionParameters, DateInserted)

@@ -1,5 +1,6 @@
 #include "models/Sql.h"
 
+#include <QLoggingCategory>
 #include <QScopeGuard>
 
 #include <SQLiteCpp/Database.h>
@@ -10,6 +11,8 @@
 #include <algorithm>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSql, "guide.sql", QtWarningMsg)
 
 void check(sqlite3* database, int code)
 {
@@ -78,6 +81,10 @@ Rows runPrepared(sqlite3* database, sqlite3_stmt* statement, const Binds& binds)
     for (const auto& [name, value] : binds) {
         if (const int index = sqlite3_bind_parameter_index(statement, name.constData()))
             bindValue(database, statement, index, value);
+        else
+            // Names differ in case too, and a misspelt one would leave its parameter null.
+            qCWarning(lcSql) << "The statement has no parameter" << name
+                             << "for its bind:" << sqlite3_sql(statement);
     }
 
     const int columnCount = sqlite3_column_count(statement);

@@ -222,6 +222,8 @@ Styles textInputStyles()
     return {
         {"", {{"search-input"}, {"inputTextFormat"}, box}},
         {"searchTextInput", {{"search-input"}, {"inputTextFormat"}, searchBox, {"ico-search"}}},
+        // The exhibitor's notes, written in black.
+        {"notesTextInput", {{"search-input"}, {"notesInputTextFormat"}, box}},
         {"stepperTextInput",
          {{"background-skin", "background-focused-skin", "background-disabled-skin"},
           {"smallLightTextFormatCentered"},

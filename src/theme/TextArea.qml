@@ -8,10 +8,10 @@ FocusScope {
 
     property alias text: editor.text
     property alias placeholderText: editor.placeholderText
-    property alias color: editor.color
+    property string styleName
     property alias cursorPosition: editor.cursorPosition
     property alias framed: frame.visible
-    readonly property controlLook look: Theme.look("textInput", "")
+    readonly property controlLook look: Theme.look("textInput", styleName)
 
     implicitWidth: frame.implicitWidth
     implicitHeight: 2 * frame.implicitHeight

@@ -60,6 +60,7 @@ constexpr FormatDesign FormatDesigns[]{
     {"menuButtonTextFormat", Face::Regular, 28, 0x333333},
     {"navLabel", Face::Regular, 28, LIGHT_TEXT_COLOR},
     {"navLabelSelected", Face::Bold, 30, 0x484848},
+    {"notesInputTextFormat", Face::Regular, 30, 0x000000},
     {"pickerListTextFormat", Face::Regular, 30, DARK_TEXT_COLOR},
     {"searchInputTextFormat", Face::Italic, 30, 0x999999},
     {"sessionHeaderLabelTextFormat", Face::Bold, 64, 0x333333, Trait::Spaced},

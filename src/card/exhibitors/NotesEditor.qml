@@ -38,7 +38,7 @@ Rectangle {
             anchors.fill: parent
             anchors.margins: 1
             framed: false
-            color: "black"
+            styleName: "notesTextInput"
             text: editor.actions.draft
             onTextChanged: editor.actions.draft = text
             onEnabledChanged: cursorPosition = text.length

@@ -182,9 +182,14 @@ QString StoredCalls::pathBeside(const QString& showPath)
     return show.dir().filePath(show.completeBaseName() + "_calls.db");
 }
 
-/// A first start makes no file: most visitors browse a while before they change their planner.
+/// A first start makes no file, nor starts the connection's thread: most visitors browse a while before they
+/// change their planner.
 void StoredCalls::open()
 {
+    if (!QFileInfo::exists(m_path)) {
+        moveOldCalls();
+        return;
+    }
     m_connection.runOnThread([path = m_path] { return healthOf(path); }).then(this, [this](Health health) {
         switch (health) {
         case Health::Missing:

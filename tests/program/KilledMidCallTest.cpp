@@ -177,6 +177,36 @@ TEST_F(KilledMidCall, AStarTappedWhileALongDownloadIsAppliedSurvivesAKill)
     EXPECT_EQ(stored("SELECT count(*) FROM Products WHERE ProductID > 2000000"), QStringList{"300000"});
 }
 
+/// A phone's flash under load can take seconds for one sync, and the system may end the guide meanwhile.
+TEST_F(KilledMidCall, AStarTappedWhileTheDiskIsSlowIsNeverLeftOnTheDeviceAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(startAndSignIn());
+    ASSERT_NO_FATAL_FAILURE(killBoth());
+    slowDisk = {"_calls.db", 3000};
+    ASSERT_NO_FATAL_FAILURE(startSignedIn());
+    ASSERT_NO_FATAL_FAILURE(dismissNotice());
+    ASSERT_NO_FATAL_FAILURE(openTheLetterC());
+    input("mousemove 585 367 click 1");
+    QThread::msleep(1000);
+    ASSERT_NO_FATAL_FAILURE(killBoth());
+    const QString star = StarsOnDevice + " WHERE ExhID = '" + CalloranNurseries + "'";
+    if (!stored(star).isEmpty()) {
+        EXPECT_THAT(storedCalls("SELECT FunctionParameters FROM RemotingQueue"),
+                    Contains("tolv16|ZEL_tolv16|" + DemoAccount::RegID + '|' + CalloranNurseries))
+            << "The device holds a star that no stored call will send";
+    }
+
+    slowDisk.reset();
+    ASSERT_NO_FATAL_FAILURE(startSignedIn());
+    const QString onServer = StarsOnServer + " AND ExhID = '" + CalloranNurseries + "'";
+    EXPECT_TRUE(waitFor([&] {
+        return storedCalls("SELECT FunctionCall FROM RemotingQueue").isEmpty()
+               && stored(star) == storedOnServer(onServer);
+    })) << "On the device "
+        << stored(star).join(' ').toStdString() << ", on the server "
+        << storedOnServer(onServer).join(' ').toStdString();
+}
+
 /// Save reads nothing before it stores the note, so a synchronisation's transaction cannot keep it in memory.
 TEST_F(KilledMidCall, ANoteSavedWhileALongDownloadIsAppliedSurvivesAKill)
 {

@@ -39,6 +39,11 @@ void Program::startGuide(const QStringList& options)
         environment.remove(name);
     if (!logging.isEmpty())
         environment.insert("QT_LOGGING_RULES", logging);
+    if (slowDisk) {
+        environment.insert("LD_PRELOAD", SLOW_DISK_LIBRARY);
+        environment.insert("GUIDE_SLOW_SYNC_FILES", slowDisk->first);
+        environment.insert("GUIDE_SLOW_SYNC_MS", QString::number(slowDisk->second));
+    }
     guide.setProcessEnvironment(environment);
     guideLog.clear();
     guide.start(buildDir().filePath("show-guide"),

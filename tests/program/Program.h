@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <optional>
+#include <utility>
+
 /// The programs as a user starts them, worked through the display's own mouse and keyboard.
 ///
 /// The window has the top left corner of the display to itself.
@@ -56,6 +59,8 @@ struct Program : testing::Test
     QProcess guide;
     /// The guide's logging rules, as QT_LOGGING_RULES takes them.
     QString logging;
+    /// For the guide's next start: files whose paths hold this text take this long for each sync.
+    std::optional<std::pair<QString, int>> slowDisk;
     QByteArray guideLog;
     QSize stage{640, 1136};
 };

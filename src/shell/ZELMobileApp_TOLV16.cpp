@@ -29,6 +29,7 @@ ZELMobileApp_TOLV16::ZELMobileApp_TOLV16(Platform& platform, QQuickWindow& windo
     , m_engine(engine)
     , m_stagingServer(std::move(stagingServer))
     , m_tapGuard(window)
+    , m_focusGuard(window)
 {
     window.setColor(ZELMobileTheme::PRIMARY_BACKGROUND_COLOR);
     // Cards are clipped. With everything else clipped too, each shader is built once instead of twice.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "pictures/WorkerLink.h"
+#include "theme/FocusGuard.h"
 #include "theme/TapGuard.h"
 
 #include <QJsonValue>
@@ -37,6 +38,7 @@ private:
     QQmlEngine& m_engine;
     const QString m_stagingServer;
     TapGuard m_tapGuard;
+    FocusGuard m_focusGuard;
     QJsonValue m_payloadParse;
     WorkerLink m_worker;
     std::unique_ptr<QQuickItem> m_splash;

@@ -15,6 +15,12 @@ bool clicksOnRelease(const QQuickItem& item)
     return item.inherits("QQuickAbstractButton") || item.inherits("QQuickMouseArea");
 }
 
+/// The items that take the keyboard and move their caret as they are pressed. Touches reach them as a mouse.
+bool isTextInput(const QQuickItem& item)
+{
+    return item.inherits("QQuickTextInput") || item.inherits("QQuickTextEdit");
+}
+
 /// Whether a finger that has wandered is taken from \a item as it is lifted.
 bool losesWanderers(const QQuickItem& item)
 {
@@ -48,17 +54,22 @@ bool TapGuard::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     auto* control = qobject_cast<QQuickItem*>(watched);
-    return control && control->window() == &m_window && takeWanderers(*control, pointer);
+    if (!control || control->window() != &m_window)
+        return false;
+    return isTextInput(*control) ? holdPress(*control, pointer) : takeWanderers(*control, pointer);
 }
 
 void TapGuard::follow(const QPointerEvent& touch)
 {
-    for (const Finger& finger : std::exchange(m_lifted, {}))
+    for (const Finger& finger : std::exchange(m_lifted, {})) {
         m_wandered.erase(finger);
+        m_held.erase(finger);
+    }
     if (touch.type() == QEvent::TouchCancel) {
         const auto isOfDevice = [&](const auto& finger) { return finger.first == touch.pointingDevice(); };
         std::erase_if(m_wandered, isOfDevice);
         std::erase_if(m_focus, [&](const auto& entry) { return isOfDevice(entry.first); });
+        std::erase_if(m_held, [&](const auto& entry) { return isOfDevice(entry.first); });
         return;
     }
 
@@ -114,4 +125,44 @@ bool TapGuard::takeWanderers(QQuickItem& control, QPointerEvent& release)
         }
     }
     return hasTaken;
+}
+
+bool TapGuard::holdPress(QQuickItem& input, QPointerEvent& event)
+{
+    if (m_isReplaying || event.pointCount() != 1)
+        return false;
+    const Finger finger{event.pointingDevice(), event.point(0).id()};
+    const auto held = m_held.find(finger);
+    const bool isHeld = held != m_held.end() && held->second.input == &input;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        m_held[finger] = {.input = &input, .press = std::unique_ptr<QPointerEvent>(event.clone())};
+        // Accepted, the input has the finger, and a list can still take it over.
+        event.setAccepted(true);
+        return true;
+    case QEvent::MouseButtonDblClick:
+        if (isHeld)
+            held->second.doubleClick.reset(event.clone());
+        return isHeld;
+    case QEvent::MouseMove:
+        return isHeld;
+    case QEvent::MouseButtonRelease:
+        break;
+    default:
+        return false;
+    }
+
+    if (!isHeld)
+        return false;
+    const HeldPress tap = std::move(m_held.extract(held).mapped());
+    if (m_wandered.contains(finger))
+        return true;
+    // The release follows, as it would have followed the press.
+    m_isReplaying = true;
+    for (QPointerEvent* replayed : {tap.press.get(), tap.doubleClick.get()}) {
+        if (replayed && tap.input)
+            QCoreApplication::sendEvent(tap.input, replayed);
+    }
+    m_isReplaying = false;
+    return false;
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -26,6 +27,10 @@ class QQuickWindow;
 /// taken, or when a list or the deck takes the finger over, so that the keys do after a swipe what they did
 /// before it. A control that keeps its finger to the end, as a dragged slider does, keeps the keyboard too.
 ///
+/// A text field or text area would take the keyboard and move its caret as it is pressed. So it hears of its
+/// press only as the finger is lifted without having wandered, and of a swipe nothing at all; a list that
+/// takes the finger over still sees the press as it comes.
+///
 /// It watches the touches as the window receives them, before Qt Quick holds moves back for the next frame,
 /// and the release as the control receives it, after the moves held back have been delivered.
 class TapGuard : public QObject
@@ -45,8 +50,20 @@ private:
         bool isPressDelivered = false;
     };
 
+    /// The press of a finger on a text input, which it has not heard of yet.
+    struct HeldPress
+    {
+        QPointer<QQuickItem> input;
+        std::unique_ptr<QPointerEvent> press;
+        /// The second press of a double tap comes with one of these.
+        std::unique_ptr<QPointerEvent> doubleClick = {};
+    };
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void follow(const QPointerEvent& touch);
+    /// Keeps the press of a finger from \a input until the finger is lifted, and then only if it is a tap;
+    /// true if \a input is not to hear of \a event now.
+    bool holdPress(QQuickItem& input, QPointerEvent& event);
     /// Takes the fingers that have wandered from \a control, if they are lifted now; true if it took any.
     bool takeWanderers(QQuickItem& control, QPointerEvent& release);
     /// Gives the keyboard back if the press of a finger that has wandered took it, and it does not stay with
@@ -58,4 +75,6 @@ private:
     /// Lifted with the last touch, and forgotten with the next.
     std::vector<Finger> m_lifted;
     std::map<Finger, Focus> m_focus;
+    std::map<Finger, HeldPress> m_held;
+    bool m_isReplaying = false;
 };

@@ -20,6 +20,7 @@ ThemedScreen::ThemedScreen(const TestDevice& device)
     : PackagedTheme(device)
     , Screen(device.size)
     , m_tapGuard(window())
+    , m_focusGuard(window())
 {
     theme->install(engine());
 }

@@ -2,6 +2,7 @@
 
 #include "pictures/MyAssetManager.h"
 #include "support/Screen.h"
+#include "theme/FocusGuard.h"
 #include "theme/TapGuard.h"
 #include "theme/ZELMobileTheme.h"
 
@@ -27,4 +28,5 @@ public:
 
 private:
     TapGuard m_tapGuard;
+    FocusGuard m_focusGuard;
 };

@@ -58,15 +58,21 @@ CardFrame {
                     id: logIn
                     anchors.bottom: parent.bottom
                     width: parent.width
+                    focusPolicy: Qt.StrongFocus
                     text: "Log In"
                     onClicked: view.card.logIn(username.text, password.text)
+
+                    FocusRing {}
                 }
             }
             Button {
                 width: parent.width
+                focusPolicy: Qt.TabFocus
                 styleName: "transparentButton"
                 text: "Need help? Click here."
                 onClicked: view.card.askForHelp()
+
+                FocusRing {}
             }
             Label {
                 width: parent.width
@@ -82,8 +88,11 @@ CardFrame {
         id: skip
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         anchors { margins: view.margin; leftMargin: view.margin + view.spacing }
+        focusPolicy: Qt.TabFocus
         styleName: "quietButton"
         text: "Skip for now"
         onClicked: view.card.closeButtonTriggeredHandler()
+
+        FocusRing {}
     }
 }

@@ -12,10 +12,8 @@ Rectangle {
 
     anchors.fill: parent
     visible: actions.isEditing
-    // A hidden field would keep the keyboard.
-    enabled: visible
     color: "white"
-    onEnabledChanged: if (enabled) field.forceActiveFocus()
+    onVisibleChanged: if (visible) field.forceActiveFocus()
 
     TouchShield {}
 
@@ -41,7 +39,7 @@ Rectangle {
             styleName: "notesTextInput"
             text: editor.actions.draft
             onTextChanged: editor.actions.draft = text
-            onEnabledChanged: cursorPosition = text.length
+            onVisibleChanged: cursorPosition = text.length
         }
     }
 

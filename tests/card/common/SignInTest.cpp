@@ -124,6 +124,33 @@ TEST_F(SignIn, TheBackKeyAbandonsAnAttemptUnderWay)
     EXPECT_TRUE(server.calls("GetUserInfo").isEmpty());
 }
 
+TEST_F(SignIn, TheTabKeyReachesEveryFieldAndButtonInOrder)
+{
+    raise();
+    screen.tap("Username");
+    QStringList reached;
+    for (int step = 0; step < 5; ++step) {
+        screen.key(Qt::Key_Tab);
+        const QQuickItem* focused = screen.window().activeFocusItem();
+        reached.append(
+            focused->property(focused->property("text").toString().isEmpty() ? "placeholderText" : "text")
+                .toString());
+    }
+    EXPECT_THAT(reached,
+                ElementsAre("Password", "Log In", "Need help? Click here.", "Skip for now", "Username"));
+
+    screen.key(Qt::Key_Backtab);
+    screen.key(Qt::Key_Backtab);
+    screen.key(Qt::Key_Backtab);
+    screen.key(Qt::Key_Space);
+    EXPECT_TRUE(screen.shows("Password is required."));
+    screen.key(Qt::Key_Tab);
+    screen.key(Qt::Key_Tab);
+    screen.key(Qt::Key_Space);
+    waitForQuiet();
+    EXPECT_THAT(steps, ElementsAre("closed"));
+}
+
 TEST_F(SignIn, HelpOpensInTheBrowserOnlyAfterAsking)
 {
     raise();
@@ -132,6 +159,17 @@ TEST_F(SignIn, HelpOpensInTheBrowserOnlyAfterAsking)
         fakes.dialogs.press(button);
     }
     EXPECT_THAT(fakes.device.openedUrls, ElementsAre(QUrl(server.url() + "/applogin")));
+}
+
+TEST_F(SignInTour, LogInReachedByKeyboard)
+{
+    raise();
+    screen.tap("Username");
+    screen.type(DemoAccount::Email);
+    screen.key(Qt::Key_Tab);
+    screen.type(DemoAccount::Password);
+    screen.key(Qt::Key_Tab);
+    saveShot("sign-in-log-in-by-keyboard");
 }
 
 TEST_F(SignInTour, ErrorAndOverlay)

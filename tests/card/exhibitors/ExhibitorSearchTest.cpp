@@ -140,6 +140,25 @@ TEST_F(ExhibitorSearch, OnlyCancelLeavesSearchModeAndALateAnswerIsDropped)
     EXPECT_THAT(listed(), IsEmpty());
 }
 
+TEST_F(ExhibitorSearch, ASwipeFromTheFieldStartsNoSearchAndATapDoes)
+{
+    start();
+    goTo("ExhSearchLand");
+    QQuickItem* field = screen.reach("searchField");
+    const QPointF middle = sceneRect(field).center();
+    screen.swipe(middle, middle + QPointF(0, 300));
+    waitForQuiet();
+    screen.type("caf");
+    EXPECT_FALSE(topCard()->hidesFooter());
+    EXPECT_TRUE(screen.shows("menuButton"));
+    EXPECT_EQ(field->property("text"), "");
+
+    screen.tapAt(middle);
+    screen.type("caf");
+    EXPECT_TRUE(screen.shows("Cancel"));
+    EXPECT_THAT(listed(), ElementsAre(Featured, Cafe));
+}
+
 TEST_F(ExhibitorSearch, AResultOpensItsDetailAndIsReadAgainAfterwards)
 {
     searchFor("caf", Visitor::SignedIn);

@@ -99,6 +99,45 @@ TEST_F(PersonalEvents, ASwipeFromTheButtonLeavesTheKeysWhereTheyWere)
     EXPECT_FALSE(screen.find("Please pick a date for this event."));
 }
 
+TEST_F(PersonalEvents, ASwipeOnAFieldLeavesTheKeysAndTheCaretWhereTheyWereAndATapMovesThem)
+{
+    screen.tap("Add Personal Event");
+    QQuickItem* title = screen.reach("Event Title");
+    QQuickItem* description = screen.reach("Event Description");
+    // Where a tap puts the caret before the text, and after it.
+    const auto start = [](const QQuickItem* field) {
+        const QRectF edge = sceneRect(field);
+        return QPointF(edge.left() + 4, edge.top() + edge.height() / 4);
+    };
+    const auto end = [](const QQuickItem* field) {
+        const QRectF edge = sceneRect(field);
+        return QPointF(edge.right() - 4, edge.top() + edge.height() / 4);
+    };
+    screen.tapAt(end(description));
+    screen.type("abc");
+    screen.tapAt(start(description));
+    // Across each field from its end, and up and down from there.
+    const auto swipeFromTheEndOf = [this, &end](const QQuickItem* field) {
+        for (const QPointF way : {QPointF(-300, 0), QPointF(0, 300), QPointF(0, -300)}) {
+            screen.swipe(end(field), end(field) + way);
+            waitForQuiet();
+        }
+    };
+    swipeFromTheEndOf(title);
+    screen.type("d");
+    EXPECT_EQ(title->property("text"), "");
+    swipeFromTheEndOf(description);
+    screen.type("e");
+    EXPECT_EQ(description->property("text"), "deabc");
+
+    screen.tapAt(end(description));
+    screen.type("f");
+    EXPECT_EQ(description->property("text"), "deabcf");
+    screen.tapAt(start(title));
+    screen.type("Tea");
+    EXPECT_EQ(title->property("text"), "Tea");
+}
+
 TEST_F(PersonalEvents, AFailedSaveKeepsTheFormAndTheNextOneAddsTheEvent)
 {
     fillInTea();

@@ -132,6 +132,29 @@ TEST_F(Planner, TheSortAndTheDayOutlastAVisitToAnotherPage)
     EXPECT_THAT(listed({Thursday, Meeting, Dinner}), ElementsAre(Thursday, Dinner));
 }
 
+TEST_F(Planner, APickerOutOfSightGivesUpTheKeyboard)
+{
+    visit();
+    const auto focusTheSortThenPressSpace = [this](const std::function<void()>& hide) {
+        screen.tap("plannerSort");
+        ASSERT_TRUE(screen.shows("pickerChoices"));
+        back();
+        ASSERT_TRUE(screen.lacks("pickerChoices"));
+        hide();
+        screen.key(Qt::Key_Space);
+        screen.settle();
+        EXPECT_FALSE(screen.find("pickerChoices"));
+    };
+    // Behind the other tab, and on another page of the deck.
+    focusTheSortThenPressSpace([this] { screen.tap("Calendar"); });
+    screen.tap("Add Personal Event");
+    EXPECT_TRUE(screen.shows("Event Title"));
+    back();
+
+    screen.tap("Exhibitors");
+    focusTheSortThenPressSpace([this] { goTo("Home"); });
+}
+
 TEST_F(Planner, ASynchronisationStartsThePlannerOver)
 {
     visit();

@@ -304,6 +304,11 @@ Request<std::optional<Result>> StoredCalls::afterOpening(Job job, bool makesFile
     m_opened.request().then(this, [this, job = std::move(job), makesFile, responder]() mutable {
         if (makesFile && !m_hasFile)
             openFile(false);
+        // Without a file there is nothing to ask, and the connection's thread need not start.
+        if (!m_hasFile) {
+            responder.answer(std::nullopt);
+            return;
+        }
         m_connection.run(std::move(job)).then(this, [responder](const std::optional<Result>& result) {
             responder.answer(result);
         });

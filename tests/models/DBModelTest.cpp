@@ -266,5 +266,6 @@ TEST(DBModel, ReadsDuringAnApplyAnswerAtOnceFromTheLastCommitWhileWritesWaitBehi
     EXPECT_THAT(heard, ElementsAre("applied", "written"));
     // The log held the changes only while they were applied.
     EXPECT_TRUE(waitFor([&] { return db.text("PRAGMA journal_mode") == "delete"; }));
-    EXPECT_FALSE(QFile::exists(db.fakes.files.storage().filePath(AppConfig::stagingDatabase) + "-wal"));
+    const QString path = db.fakes.files.storage().filePath(AppConfig::stagingDatabase);
+    EXPECT_FALSE(QFile::exists(path + "-wal") || QFile::exists(path + "-shm"));
 }

@@ -18,6 +18,11 @@ struct Platform;
 ///
 /// Requests run in the order in which they were made. Each is answered once, after its event: with its
 /// rows, or with none if it writes, finds nothing or fails. A \c searchString is a LIKE pattern.
+///
+/// While a synchronisation's changes are applied, the reads of lists, cards and searches are answered at once
+/// from the last commit, on a connection that can only read, beside the transaction; they come before the
+/// writes that wait behind it. A read asked for after the commit sees the commit. Every other request waits
+/// behind the transaction in its order.
 class DBModel : public QObject, public EventDispatcher<Rows>, public DBEvents
 {
     Q_OBJECT
@@ -35,6 +40,9 @@ public:
     Request<Rows> getCommandsQuery();
     /// The SQL of a named command, for a job on the connection.
     QString commandText(const QString& command) const { return m_commands.value(command); }
+    /// Runs \a transaction, a synchronisation's changes, as one job on the show database's connection, and
+    /// answers with what it returns: with nothing if it throws.
+    Request<std::optional<bool>> applyChanges(std::function<bool(SQLite::Database&)> transaction);
 
     // Bookkeeping
     Request<Rows> getAppDataSyncDate();
@@ -182,9 +190,17 @@ private:
 
     /// Runs the model's own \a sql.
     Request<Rows> ask(EventType type, const QString& sql, Binds binds = {});
-    /// Runs the database's named \a command.
-    Request<Rows> call(EventType type, const QString& command, Binds binds = {});
-    Request<Outcome> execute(const QString& sql, Binds binds = {});
+    /// Runs the database's named \a command, on \a connection or on the show database's.
+    Request<Rows> call(EventType type, const QString& command, Binds binds = {},
+                       SqlConnection* connection = nullptr);
+    /// ask() and call() for the reads that a visitor waits for, which no synchronisation holds up. Only these
+    /// ever reach the reading connection.
+    Request<Rows> askToRead(EventType type, const QString& sql, Binds binds = {});
+    Request<Rows> callToRead(EventType type, const QString& command, Binds binds = {});
+    /// The reading connection while changes are applied; otherwise the show database's, so that a read keeps
+    /// its place among the writes.
+    SqlConnection& readingConnection();
+    Request<Outcome> execute(const QString& sql, Binds binds = {}, SqlConnection* connection = nullptr);
     Request<Rows> announce(EventType type, const Request<Outcome>& statement);
     /// The signed-in visitor as "@RegID".
     Bind visitor() const;
@@ -194,4 +210,7 @@ private:
     QString m_path;
     QHash<QString, QString> m_commands;
     bool m_isReady = false;
+    /// Open only while changes are applied, so that a start neither opens it nor keeps its pages.
+    SqlConnection m_reader{"show database reads", "show data"};
+    int m_applying = 0;
 };

@@ -1,4 +1,7 @@
-// The model's requests as one table: each names its event, its statement and its binds.
+// The model's requests as one table: each names its event, its statement and its binds, and whether it is a
+// read that lists, cards and searches wait for (askToRead, callToRead), which a synchronisation's changes
+// never hold up. The writes, and the reads of the guide's own bookkeeping, which must see the writes asked
+// for before them, keep their place in the order (ask, call).
 
 #include "models/DBModel.h"
 
@@ -72,7 +75,7 @@ Request<Rows> DBModel::checkUserLogin()
 
 Request<Rows> DBModel::getRegisteredUser()
 {
-    return ask(NoEvent, "SELECT fullname, email FROM RegisteredUsers");
+    return askToRead(NoEvent, "SELECT fullname, email FROM RegisteredUsers");
 }
 
 Request<Rows> DBModel::insertRegisteredUserQuery(const RegisteredUser& user)
@@ -138,7 +141,7 @@ Request<Rows> DBModel::getPlannerEntries(const QString& regID)
 
 Request<Rows> DBModel::getExhAgenda()
 {
-    return call(GET_EXH_VELTO, "GetUserAgenda", {visitor()});
+    return callToRead(GET_EXH_VELTO, "GetUserAgenda", {visitor()});
 }
 
 Request<Rows> DBModel::addSessionVelto(const QString& regID, const QString& scheduleID)
@@ -153,8 +156,8 @@ Request<Rows> DBModel::removeSessionVelto(const QString& regID, const QString& s
 
 Request<Rows> DBModel::getUserEvents(const QString& eventDate)
 {
-    return call(GET_EVENTS_VELTO, "GetUserEventsAll",
-                {visitor(), {"@EventType", ""}, {"@EventDate", eventDate}});
+    return callToRead(GET_EVENTS_VELTO, "GetUserEventsAll",
+                      {visitor(), {"@EventType", ""}, {"@EventDate", eventDate}});
 }
 
 Request<Rows> DBModel::addPersonalEvent(const QString& regID, const QString& eventID, const QString& subject,
@@ -173,8 +176,9 @@ Request<Rows> DBModel::addPersonalEvent(const QString& regID, const QString& eve
 
 Request<Rows> DBModel::getPersonalEvent(const QString& eventID)
 {
-    return ask(GET_PERSONAL_EVENT, "SELECT * FROM UserEvents WHERE EventID = @EventID AND RegID = @RegID",
-               {{"@EventID", eventID}, visitor()});
+    return askToRead(GET_PERSONAL_EVENT,
+                     "SELECT * FROM UserEvents WHERE EventID = @EventID AND RegID = @RegID",
+                     {{"@EventID", eventID}, visitor()});
 }
 
 Request<Rows> DBModel::updatePersonalEvent(const QString& regID, const QString& eventID,
@@ -202,65 +206,68 @@ Request<Rows> DBModel::removePersonalEvent(const QString& regID, const QString& 
 
 Request<Rows> DBModel::getUserEventDetails(const QString& eventID)
 {
-    return call(GET_USER_EVENT_DETAILS, "GetUserEventDetails", {{"@EventID", eventID}});
+    return callToRead(GET_USER_EVENT_DETAILS, "GetUserEventDetails", {{"@EventID", eventID}});
 }
 
 Request<Rows> DBModel::getUserApptDetails(const QString& regID, const QString& meetingID)
 {
-    return call(GET_USER_APPT_DETAILS, "GetUserMeetingDetail",
-                {{"@RegID", regID}, {"@MeetingID", meetingID}});
+    return callToRead(GET_USER_APPT_DETAILS, "GetUserMeetingDetail",
+                      {{"@RegID", regID}, {"@MeetingID", meetingID}});
 }
 
 // Navigation, menus and news
 
 Request<Rows> DBModel::getNavConfig()
 {
-    return call(BUILD_NAV, "BuildNav");
+    return callToRead(BUILD_NAV, "BuildNav");
 }
 
 Request<Rows> DBModel::getCardDeckConfig()
 {
-    return call(BUILD_CARD_DECK, "BuildCardDeck");
+    return callToRead(BUILD_CARD_DECK, "BuildCardDeck");
 }
 
 Request<Rows> DBModel::getExhLandingSubs(const QString& parentCardID)
 {
-    return call(GET_EXH_LANDING_SUBS, "GetPageSubLevel", {{"@ParentCardID", parentCardID}});
+    return callToRead(GET_EXH_LANDING_SUBS, "GetPageSubLevel", {{"@ParentCardID", parentCardID}});
 }
 
 Request<Rows> DBModel::getConfLandingSubs(const QString& parentCardID)
 {
-    return call(GET_CONF_LANDING_SUBS, "GetPageSubLevel", {{"@ParentCardID", parentCardID}});
+    return callToRead(GET_CONF_LANDING_SUBS, "GetPageSubLevel", {{"@ParentCardID", parentCardID}});
 }
 
 Request<Rows> DBModel::getKeywordLandingSubs(const QString& parentCardID)
 {
-    return call(GET_KEYWORD_LANDING_SUBS, "GetPageSubLevel", {{"@ParentCardID", parentCardID}});
+    return callToRead(GET_KEYWORD_LANDING_SUBS, "GetPageSubLevel", {{"@ParentCardID", parentCardID}});
 }
 
 Request<Rows> DBModel::getDrillItems(const QString& pageID)
 {
-    return ask(GET_DRILL_ITEMS,
-               "SELECT DISTINCT Display, Type, Content, BackgroundImage, Image, ImageSize, Content2, "
-               "LinkCardID, LinkTargetID, LinkName FROM MobileDrillItems WHERE MobilePageID = @MobilePageID "
-               "ORDER BY DisplayOrder",
-               {{"@MobilePageID", pageID}});
+    return askToRead(
+        GET_DRILL_ITEMS,
+        "SELECT DISTINCT Display, Type, Content, BackgroundImage, Image, ImageSize, Content2, "
+        "LinkCardID, LinkTargetID, LinkName FROM MobileDrillItems WHERE MobilePageID = @MobilePageID "
+        "ORDER BY DisplayOrder",
+        {{"@MobilePageID", pageID}});
 }
 
 Request<Rows> DBModel::getSubDrillItems(const QString& pageID)
 {
-    return ask(GET_SUB_DRILL_ITEMS,
-               "SELECT DISTINCT Display, Type, Content, BackgroundImage, Image, LinkCardID, LinkTargetID, "
-               "LinkName FROM MobileDrillItems WHERE MobilePageID = @MobilePageID ORDER BY DisplayOrder",
-               {{"@MobilePageID", pageID}});
+    return askToRead(
+        GET_SUB_DRILL_ITEMS,
+        "SELECT DISTINCT Display, Type, Content, BackgroundImage, Image, LinkCardID, LinkTargetID, "
+        "LinkName FROM MobileDrillItems WHERE MobilePageID = @MobilePageID ORDER BY DisplayOrder",
+        {{"@MobilePageID", pageID}});
 }
 
 Request<Rows> DBModel::getDrillContent(const QString& display, const QString& pageID)
 {
-    return ask(GET_DRILL_CONTENT,
-               "SELECT Display, Content FROM MobileDrillItems WHERE Display = @Display AND MobilePageID = "
-               "@MobilePageID",
-               {{"@Display", display}, {"@MobilePageID", pageID}});
+    return askToRead(
+        GET_DRILL_CONTENT,
+        "SELECT Display, Content FROM MobileDrillItems WHERE Display = @Display AND MobilePageID = "
+        "@MobilePageID",
+        {{"@Display", display}, {"@MobilePageID", pageID}});
 }
 
 Request<Rows> DBModel::getDrillImages()
@@ -276,121 +283,121 @@ Request<Rows> DBModel::getTextImages()
 
 Request<Rows> DBModel::getTextItems(const QString& pageID)
 {
-    return call(GET_TEXT_ITEMS, "GetCustomDrill", {{"@MobilePageID", pageID}});
+    return callToRead(GET_TEXT_ITEMS, "GetCustomDrill", {{"@MobilePageID", pageID}});
 }
 
 Request<Rows> DBModel::getMessages(const QString& currDate)
 {
-    return call(GET_MSGS, "GetShowNews", {{"@StartDate", currDate}, {"@EndDate", currDate}});
+    return callToRead(GET_MSGS, "GetShowNews", {{"@StartDate", currDate}, {"@EndDate", currDate}});
 }
 
 // Exhibitors
 
 Request<Rows> DBModel::getExhByName(const QString& searchString)
 {
-    return call(GET_EXH_BY_NAME, "SearchExhibitorsByName", {{"@SearchText", searchString}, visitor()});
+    return callToRead(GET_EXH_BY_NAME, "SearchExhibitorsByName", {{"@SearchText", searchString}, visitor()});
 }
 
 Request<Rows> DBModel::getExhAlphaList()
 {
-    return ask(GET_EXH_ALPHA_LIST, "SELECT DISTINCT Alpha FROM Exhibitors ORDER BY Alpha ASC");
+    return askToRead(GET_EXH_ALPHA_LIST, "SELECT DISTINCT Alpha FROM Exhibitors ORDER BY Alpha ASC");
 }
 
 Request<Rows> DBModel::getExhByAlpha(const QString& alpha)
 {
-    return call(GET_EXH_BY_ALPHA, "GetExhibitorsByAlpha", {{"@AlphaChar", alpha}, visitor()});
+    return callToRead(GET_EXH_BY_ALPHA, "GetExhibitorsByAlpha", {{"@AlphaChar", alpha}, visitor()});
 }
 
 Request<Rows> DBModel::getParentCats()
 {
-    return call(GET_PARENT_CATS, "GetParentCategories");
+    return callToRead(GET_PARENT_CATS, "GetParentCategories");
 }
 
 Request<Rows> DBModel::getSubCats(const QString& parentID)
 {
-    return call(GET_SUB_CATS, "GetChildCategories", {{"@ParentID", parentID}});
+    return callToRead(GET_SUB_CATS, "GetChildCategories", {{"@ParentID", parentID}});
 }
 
 Request<Rows> DBModel::getExhByCat(const QString& catID)
 {
-    return call(GET_EXH_BY_CAT, "GetExhibitorsByCategory", {{"@Category", catID}, visitor()});
+    return callToRead(GET_EXH_BY_CAT, "GetExhibitorsByCategory", {{"@Category", catID}, visitor()});
 }
 
 Request<Rows> DBModel::getPavs()
 {
-    return call(GET_PAVS, "GetPavilions");
+    return callToRead(GET_PAVS, "GetPavilions");
 }
 
 Request<Rows> DBModel::getExhByPav(const QString& pavID)
 {
-    return call(GET_EXH_BY_PAV, "GetExhibitorsByPavilion", {{"@PavID", pavID}, visitor()});
+    return callToRead(GET_EXH_BY_PAV, "GetExhibitorsByPavilion", {{"@PavID", pavID}, visitor()});
 }
 
 Request<Rows> DBModel::getExhByHall(const QString& hallID)
 {
-    return call(GET_EXH_BY_HALL, "GetExhibitorsByHall", {{"@HallID", hallID}, visitor()});
+    return callToRead(GET_EXH_BY_HALL, "GetExhibitorsByHall", {{"@HallID", hallID}, visitor()});
 }
 
 Request<Rows> DBModel::getFeaturedExh()
 {
-    return call(GET_FEATURED, "GetEnhancedListings", {visitor()});
+    return callToRead(GET_FEATURED, "GetEnhancedListings", {visitor()});
 }
 
 Request<Rows> DBModel::getExhDetailQuery(const QString& exhID)
 {
-    return call(GET_EXH_DETAIL, "GetExhibitorPopup", {{"@ExhID", exhID}, visitor()});
+    return callToRead(GET_EXH_DETAIL, "GetExhibitorPopup", {{"@ExhID", exhID}, visitor()});
 }
 
 Request<Rows> DBModel::getExhBooths(const QString& exhID)
 {
-    return call(GET_EXH_BOOTHS, "GetExhibitorBooths", {{"@ExhID", exhID}});
+    return callToRead(GET_EXH_BOOTHS, "GetExhibitorBooths", {{"@ExhID", exhID}});
 }
 
 Request<Rows> DBModel::getExhCatsQuery(const QString& exhID)
 {
-    return call(GET_EXH_CATS, "GetExhibitorCategories", {{"@ExhID", exhID}});
+    return callToRead(GET_EXH_CATS, "GetExhibitorCategories", {{"@ExhID", exhID}});
 }
 
 Request<Rows> DBModel::getExhSpecialsQuery(const QString& exhID)
 {
-    return call(GET_EXH_SPECIALS, "GetExhibitorSpecials", {{"@ExhID", exhID}});
+    return callToRead(GET_EXH_SPECIALS, "GetExhibitorSpecials", {{"@ExhID", exhID}});
 }
 
 Request<Rows> DBModel::getExhGuestsQuery(const QString& exhID)
 {
-    return call(GET_EXH_GUESTS, "GetExhibitorGuestAppearances", {{"@ExhID", exhID}});
+    return callToRead(GET_EXH_GUESTS, "GetExhibitorGuestAppearances", {{"@ExhID", exhID}});
 }
 
 Request<Rows> DBModel::getExhTradeNamesQuery(const QString& exhID)
 {
-    return call(GET_EXH_TRADES, "GetExhibitorTradeNames", {{"@ExhID", exhID}});
+    return callToRead(GET_EXH_TRADES, "GetExhibitorTradeNames", {{"@ExhID", exhID}});
 }
 
 Request<Rows> DBModel::getExhProducts(const QString& exhID)
 {
-    return call(GET_EXH_PRODUCTS, "GetExhibitorProducts", {{"@ExhID", exhID}});
+    return callToRead(GET_EXH_PRODUCTS, "GetExhibitorProducts", {{"@ExhID", exhID}});
 }
 
 Request<Rows> DBModel::getShowFeatures(const QString& exhID)
 {
-    return call(GET_SHOW_FEATURES, "GetShowFeatures", {{"@ExhID", exhID}});
+    return callToRead(GET_SHOW_FEATURES, "GetShowFeatures", {{"@ExhID", exhID}});
 }
 
 // Halls, booths and banners
 
 Request<Rows> DBModel::getHallsQuery()
 {
-    return call(GET_HALLS, "GetHalls");
+    return callToRead(GET_HALLS, "GetHalls");
 }
 
 Request<Rows> DBModel::getHallName(const QString& hallID)
 {
-    return ask(GET_HALL_NAME, SelectHall, {{"@HallID", hallID}});
+    return askToRead(GET_HALL_NAME, SelectHall, {{"@HallID", hallID}});
 }
 
 Request<Rows> DBModel::getDestHallName(const QString& hallID)
 {
-    return ask(GET_DEST_HALL_NAME, SelectHall, {{"@HallID", hallID}});
+    return askToRead(GET_DEST_HALL_NAME, SelectHall, {{"@HallID", hallID}});
 }
 
 Request<Rows> DBModel::getHallBG()
@@ -406,127 +413,129 @@ Request<Rows> DBModel::updateHallModDates(const QString& hallID)
 
 Request<Rows> DBModel::getBoothByHallQuery(const QString& hallID)
 {
-    return call(GET_BOOTH_BY_HALL, "GetBoothsByHall", {{"@HallID", hallID}});
+    return callToRead(GET_BOOTH_BY_HALL, "GetBoothsByHall", {{"@HallID", hallID}});
 }
 
 Request<Rows> DBModel::getExhInBooths(const QString& hallID, const QString& booth)
 {
-    return call(GET_EXH_IN_BOOTH, "GetExhibitorsInBooth", {{"@HallID", hallID}, {"@Booth", booth}});
+    return callToRead(GET_EXH_IN_BOOTH, "GetExhibitorsInBooth", {{"@HallID", hallID}, {"@Booth", booth}});
 }
 
 Request<Rows> DBModel::getExhByNameForDirections(const QString& searchString)
 {
-    return call(GET_EXH_BY_NAME_DIRECTIONS, "DirectionsSearch", {{"@SearchText", searchString}, visitor()});
+    return callToRead(GET_EXH_BY_NAME_DIRECTIONS, "DirectionsSearch",
+                      {{"@SearchText", searchString}, visitor()});
 }
 
 Request<Rows> DBModel::checkConfLocation(const QString& booth, const QString& hallID)
 {
-    return ask(CHECK_CONF_LOCATION,
-               "SELECT Booth, HallID FROM Builder WHERE HallID = @HallID AND Booth = @Booth",
-               {{"@HallID", hallID}, {"@Booth", booth}});
+    return askToRead(CHECK_CONF_LOCATION,
+                     "SELECT Booth, HallID FROM Builder WHERE HallID = @HallID AND Booth = @Booth",
+                     {{"@HallID", hallID}, {"@Booth", booth}});
 }
 
 Request<Rows> DBModel::getBanners()
 {
-    return call(GET_BANNERS, "GetBanners");
+    return callToRead(GET_BANNERS, "GetBanners");
 }
 
 Request<Rows> DBModel::getCatBanners(const QString& catID)
 {
-    return call(GET_CAT_BANNERS, "GetBannerCategories", {{"@CategoryID", catID}});
+    return callToRead(GET_CAT_BANNERS, "GetBannerCategories", {{"@CategoryID", catID}});
 }
 
 Request<Rows> DBModel::getHallBanners(const QString& hallID)
 {
-    return ask(GET_HALL_BANNER,
-               "SELECT b.App, b.AppSponsor, b.BannerHref, b.BannerID, b.BannerType, b.Booth, b.ExhID AS "
-               "Exhid, b.HallID, b.MediaFile, b.Placement, e.ExhName FROM Banners b INNER JOIN Exhibitors e "
-               "ON b.ExhID = e.ExhID WHERE b.HallID = @HallID AND BannerType = '10'",
-               {{"@HallID", hallID}});
+    return askToRead(
+        GET_HALL_BANNER,
+        "SELECT b.App, b.AppSponsor, b.BannerHref, b.BannerID, b.BannerType, b.Booth, b.ExhID AS "
+        "Exhid, b.HallID, b.MediaFile, b.Placement, e.ExhName FROM Banners b INNER JOIN Exhibitors e "
+        "ON b.ExhID = e.ExhID WHERE b.HallID = @HallID AND BannerType = '10'",
+        {{"@HallID", hallID}});
 }
 
 // Sessions, speakers and surveys
 
 Request<Rows> DBModel::getConfByName(const QString& searchString)
 {
-    return call(GET_CONF_BY_NAME, "SearchSessionsByName", {{"@SearchText", searchString}, visitor()});
+    return callToRead(GET_CONF_BY_NAME, "SearchSessionsByName", {{"@SearchText", searchString}, visitor()});
 }
 
 Request<Rows> DBModel::getSessionDates()
 {
-    return call(GET_SESSION_DATES, "GetSessionDates");
+    return callToRead(GET_SESSION_DATES, "GetSessionDates");
 }
 
 Request<Rows> DBModel::getConfByDate(const QString& sessionDate)
 {
-    return call(GET_CONF_BY_DATE, "GetSessionListByDate", {{"@SessionDate", sessionDate}, visitor()});
+    return callToRead(GET_CONF_BY_DATE, "GetSessionListByDate", {{"@SessionDate", sessionDate}, visitor()});
 }
 
 Request<Rows> DBModel::getSpeakers()
 {
-    return call(GET_SPEAKERS, "GetSessionSpeakers");
+    return callToRead(GET_SPEAKERS, "GetSessionSpeakers");
 }
 
 Request<Rows> DBModel::getConfBySpeaker(const QString& speakerID)
 {
-    return call(GET_CONF_BY_SPEAKER, "GetSessionListBYSpeaker", {{"@SpeakerID", speakerID}, visitor()});
+    return callToRead(GET_CONF_BY_SPEAKER, "GetSessionListBYSpeaker", {{"@SpeakerID", speakerID}, visitor()});
 }
 
 Request<Rows> DBModel::getSessionTypes()
 {
-    return call(GET_SESSION_TYPES, "GetSessiontypes");
+    return callToRead(GET_SESSION_TYPES, "GetSessiontypes");
 }
 
 Request<Rows> DBModel::getConfByType(const QString& type)
 {
-    return call(GET_CONF_BY_TYPE, "GetSessionListByType", {{"@Type", type}, visitor()});
+    return callToRead(GET_CONF_BY_TYPE, "GetSessionListByType", {{"@Type", type}, visitor()});
 }
 
 Request<Rows> DBModel::getTracks()
 {
-    return call(GET_TRACKS, "GetSessionTracks");
+    return callToRead(GET_TRACKS, "GetSessionTracks");
 }
 
 Request<Rows> DBModel::getConfByTrack(const QString& trackID)
 {
-    return call(GET_CONF_BY_TRACK, "GetSessionListByTrack", {{"@TrackID", trackID}, visitor()});
+    return callToRead(GET_CONF_BY_TRACK, "GetSessionListByTrack", {{"@TrackID", trackID}, visitor()});
 }
 
 Request<Rows> DBModel::getConfDetailQuery(const QString& scheduleID)
 {
-    return call(GET_CONF_DETAIL, "GetSessionDetail", {{"@ScheduleID", scheduleID}, visitor()});
+    return callToRead(GET_CONF_DETAIL, "GetSessionDetail", {{"@ScheduleID", scheduleID}, visitor()});
 }
 
 Request<Rows> DBModel::getSessionSponsor(const QString& scheduleID)
 {
-    return call(GET_SESSION_SPONSOR, "GetSessionSponsors", {{"@ScheduleID", scheduleID}});
+    return callToRead(GET_SESSION_SPONSOR, "GetSessionSponsors", {{"@ScheduleID", scheduleID}});
 }
 
 Request<Rows> DBModel::getConfSpeakers(const QString& scheduleID)
 {
-    return call(GET_CONF_SPEAKERS, "GetSpeakersForScheduleID", {{"@ScheduleID", scheduleID}});
+    return callToRead(GET_CONF_SPEAKERS, "GetSpeakersForScheduleID", {{"@ScheduleID", scheduleID}});
 }
 
 Request<Rows> DBModel::getConfHandouts(const QString& scheduleID)
 {
-    return call(GET_CONF_HANDOUTS, "GetSessionHandouts", {{"@ScheduleID", scheduleID}});
+    return callToRead(GET_CONF_HANDOUTS, "GetSessionHandouts", {{"@ScheduleID", scheduleID}});
 }
 
 Request<Rows> DBModel::getSpeakerDetails(const QString& speakerID)
 {
-    return call(GET_SPEAKER_DETAILS, "GetSpeakerDetails", {{"@SpeakerID", speakerID}});
+    return callToRead(GET_SPEAKER_DETAILS, "GetSpeakerDetails", {{"@SpeakerID", speakerID}});
 }
 
 Request<Rows> DBModel::getSessionSurveyQuestions(const QString& scheduleID)
 {
-    return call(GET_SESSION_SURVEY_QUESTIONS, "GetSessionSurveyDetails", {{"@ScheduleID", scheduleID}});
+    return callToRead(GET_SESSION_SURVEY_QUESTIONS, "GetSessionSurveyDetails", {{"@ScheduleID", scheduleID}});
 }
 
 Request<Rows> DBModel::checkUserSurveySubmission(const QString& regID, const QString& scheduleID)
 {
-    return ask(CHECK_USER_SURVEY_SUBMISSION,
-               "SELECT * FROM SessionSurveyResponses WHERE RegID = @RegID AND ScheduleID = @ScheduleID",
-               {{"@RegID", regID}, {"@ScheduleID", scheduleID}});
+    return askToRead(CHECK_USER_SURVEY_SUBMISSION,
+                     "SELECT * FROM SessionSurveyResponses WHERE RegID = @RegID AND ScheduleID = @ScheduleID",
+                     {{"@RegID", regID}, {"@ScheduleID", scheduleID}});
 }
 
 Request<Rows> DBModel::insertSurveyAnswers(const Rows& answers)
@@ -549,64 +558,69 @@ Request<Rows> DBModel::insertSurveyAnswers(const Rows& answers)
 
 Request<Rows> DBModel::getResultsByKeyword(const QString& searchString)
 {
-    return call(GET_RESULTS_BY_KEYWORD, "SearchByKeyword", {{"@SearchText", searchString}, visitor()});
+    return callToRead(GET_RESULTS_BY_KEYWORD, "SearchByKeyword", {{"@SearchText", searchString}, visitor()});
 }
 
 Request<Rows> DBModel::getExhByKeyword(const QString& searchString)
 {
-    return call(GET_EXH_BY_KEYWORD, "SearchExhibitorsByKeyword", {{"@SearchText", searchString}, visitor()});
+    return callToRead(GET_EXH_BY_KEYWORD, "SearchExhibitorsByKeyword",
+                      {{"@SearchText", searchString}, visitor()});
 }
 
 Request<Rows> DBModel::getBoothByKeyword(const QString& searchString)
 {
-    return call(GET_BOOTH_BY_KEYWORD, "SearchBoothsByKeyword", {{"@SearchText", searchString}, visitor()});
+    return callToRead(GET_BOOTH_BY_KEYWORD, "SearchBoothsByKeyword",
+                      {{"@SearchText", searchString}, visitor()});
 }
 
 Request<Rows> DBModel::getHallByKeyword(const QString& searchString)
 {
-    return call(GET_HALL_BY_KEYWORD, "SearchHallsByKeyword", {{"@SearchText", searchString}});
+    return callToRead(GET_HALL_BY_KEYWORD, "SearchHallsByKeyword", {{"@SearchText", searchString}});
 }
 
 Request<Rows> DBModel::getPavByKeyword(const QString& searchString)
 {
-    return call(GET_PAV_BY_KEYWORD, "SearchPavilionsByKeyword", {{"@SearchText", searchString}, visitor()});
+    return callToRead(GET_PAV_BY_KEYWORD, "SearchPavilionsByKeyword",
+                      {{"@SearchText", searchString}, visitor()});
 }
 
 Request<Rows> DBModel::getDivByKeyword(const QString& searchString)
 {
-    return call(GET_DIV_BY_KEYWORD, "SearchDivisionsByKeyword", {{"@SearchText", searchString}, visitor()});
+    return callToRead(GET_DIV_BY_KEYWORD, "SearchDivisionsByKeyword",
+                      {{"@SearchText", searchString}, visitor()});
 }
 
 Request<Rows> DBModel::getShowFeaturesByKeyword(const QString& searchString)
 {
-    return call(GET_SHOW_FEATURES_BY_KEYWORD, "SearchShowFeaturesByKeyword",
-                {{"@SearchText", searchString}, visitor()});
+    return callToRead(GET_SHOW_FEATURES_BY_KEYWORD, "SearchShowFeaturesByKeyword",
+                      {{"@SearchText", searchString}, visitor()});
 }
 
 Request<Rows> DBModel::getShowSpecialsByKeyword(const QString& searchString)
 {
-    return call(GET_SHOW_SPECIALS_BY_KEYWORD, "SearchShowSpecialsByKeyword",
-                {{"@SearchText", searchString}, visitor()});
+    return callToRead(GET_SHOW_SPECIALS_BY_KEYWORD, "SearchShowSpecialsByKeyword",
+                      {{"@SearchText", searchString}, visitor()});
 }
 
 Request<Rows> DBModel::getTradeNamesByKeyword(const QString& searchString)
 {
-    return call(GET_TRADE_NAMES_BY_KEYWORD, "SearchTradenamesByKeyword",
-                {{"@SearchText", searchString}, visitor()});
+    return callToRead(GET_TRADE_NAMES_BY_KEYWORD, "SearchTradenamesByKeyword",
+                      {{"@SearchText", searchString}, visitor()});
 }
 
 Request<Rows> DBModel::getCatByKeyword(const QString& searchString)
 {
-    return call(GET_CAT_BY_KEYWORD, "SearchCategoriesByKeyword", {{"@SearchText", searchString}});
+    return callToRead(GET_CAT_BY_KEYWORD, "SearchCategoriesByKeyword", {{"@SearchText", searchString}});
 }
 
 Request<Rows> DBModel::getSessionsByKeyword(const QString& searchString)
 {
-    return call(GET_SESSIONS_BY_KEYWORD, "SearchSessionsByKeyword",
-                {{"@SearchText", searchString}, visitor()});
+    return callToRead(GET_SESSIONS_BY_KEYWORD, "SearchSessionsByKeyword",
+                      {{"@SearchText", searchString}, visitor()});
 }
 
 Request<Rows> DBModel::getExhProdByKeyword(const QString& searchString)
 {
-    return call(GET_EXH_PROD_BY_KEYWORD, "SearchExhibitorProductsByKeyword", {{"@SearchText", searchString}});
+    return callToRead(GET_EXH_PROD_BY_KEYWORD, "SearchExhibitorProductsByKeyword",
+                      {{"@SearchText", searchString}});
 }

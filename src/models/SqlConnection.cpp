@@ -16,7 +16,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcSql, "guide.sql", QtWarningMsg)
 
-constexpr int BusyTimeoutMs = 5000;
+/// Where the file cannot keep a write-ahead log, a reading waits for the lock of a long transaction, as it
+/// would behind it on the writing connection, rather than come back empty.
+constexpr int ReadingBusyTimeoutMs = 10 * 60 * 1000;
 constexpr qint64 CopyChunkBytes = 1 << 20;
 
 /// The reason why the copy could not be made, or an empty text.
@@ -119,13 +121,27 @@ Request<QString> SqlConnection::openOrCreate(const QString& path, const QString&
     });
 }
 
-QString SqlConnection::keepOpen(const QString& path, int flags, const QString& schema)
+Request<QString> SqlConnection::openForReading(const QString& path)
+{
+    return enqueue<QString>(
+        [this, path] { return keepOpen(path, SQLite::OPEN_READONLY, {}, ReadingBusyTimeoutMs); });
+}
+
+Request<bool> SqlConnection::close()
+{
+    return enqueue<bool>([this] {
+        m_statements.reset();
+        return std::exchange(m_database, nullptr) != nullptr;
+    });
+}
+
+QString SqlConnection::keepOpen(const QString& path, int flags, const QString& schema, int busyTimeoutMs)
 {
     std::unique_ptr<SQLite::Database> database;
     try {
         // Only this thread ever uses the connection, so SQLite need not lock it for every value read.
         database = std::make_unique<SQLite::Database>(path.toStdString(), flags | SQLite::OPEN_NOMUTEX,
-                                                      BusyTimeoutMs);
+                                                      busyTimeoutMs);
         addCaseFoldedLike(database->getHandle());
         if (!schema.isEmpty())
             database->exec(schema.toStdString());
@@ -134,7 +150,8 @@ QString SqlConnection::keepOpen(const QString& path, int flags, const QString& s
         return "The " + m_contents + " on this device could not be opened.";
     }
     // Every write of the visitor's would be lost, so the guide does not go on.
-    if (const QString reason = unwritable(path, *database); !reason.isEmpty()) {
+    const bool isForReading = (flags & SQLite::OPEN_READONLY) != 0;
+    if (const QString reason = isForReading ? QString() : unwritable(path, *database); !reason.isEmpty()) {
         qCWarning(lcSql) << "Cannot write to" << path << reason;
         return "This device does not let the guide save its data (" + reason + ").";
     }

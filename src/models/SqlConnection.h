@@ -38,6 +38,11 @@ public:
     /// Opens the file \a path, making an empty one if there is none, and runs \a schema on it. Answers as
     /// open() does.
     Request<QString> openOrCreate(const QString& path, const QString& schema);
+    /// Opens the file \a path for reading alone: SQLite refuses every write on the connection. Answers as
+    /// open() does.
+    Request<QString> openForReading(const QString& path);
+    /// Closes the file once the jobs before have run. Later jobs find no database.
+    Request<bool> close();
 
     /// Runs \a sql with \a binds as runSql() does, by the statement prepared the last time, and answers with
     /// its rows: with nothing if it fails or if the database is not open.
@@ -62,6 +67,9 @@ public:
         return enqueue<Result>(std::move(job));
     }
 
+    /// How long a statement waits for the lock of another connection of the file.
+    static constexpr int BusyTimeoutMs = 5000;
+
 private:
     template <typename Answer>
     Request<Answer> enqueue(std::function<Answer()> work)
@@ -77,7 +85,8 @@ private:
     }
 
     /// Keeps the file \a path open, or answers with what went wrong, in words for the visitor.
-    QString keepOpen(const QString& path, int flags, const QString& schema = {});
+    QString keepOpen(const QString& path, int flags, const QString& schema = {},
+                     int busyTimeoutMs = BusyTimeoutMs);
     void attempt(const std::function<void(SQLite::Database&)>& job);
 
     /// Only the jobs touch these.

@@ -169,7 +169,7 @@ void SyncProcess::apply(const QVariantList& changeRows)
 
     // As one job the transaction holds nobody else's writes, which wait behind it.
     const Request<std::optional<bool>> applied =
-        m_model.sqlConn.run([batch](SQLite::Database& database) { return batch->applyTo(database); });
+        m_model.applyChanges([batch](SQLite::Database& database) { return batch->applyTo(database); });
     // The download holds only what the server had heard of when it answered.
     const Request<bool> rewritten = m_calls.rewrite(m_run->regID);
     applied.then(m_run.get(), [this, rewritten](std::optional<bool> isCommitted) {

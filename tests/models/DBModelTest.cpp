@@ -8,7 +8,9 @@
 #include <QSemaphore>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Transaction.h>
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -228,4 +230,42 @@ TEST(DBModel, AWriteAskedForDuringAJobWaitsBehindItAndSurvivesItsRollback)
     writeAskedFor.release();
 
     EXPECT_EQ(db.text("SELECT DeviceID FROM MobileConfig"), "kept");
+}
+
+/// A synchronisation's changes take seconds, and the visitor goes on browsing meanwhile.
+TEST(DBModel, ReadsDuringAnApplyAnswerAtOnceFromTheLastCommitWhileWritesWaitBehindIt)
+{
+    TestDatabase db;
+    QSemaphore changed;
+    QSemaphore committed;
+    QSemaphore ended;
+    const auto applied = db.model.applyChanges([&](SQLite::Database& database) {
+        SQLite::Transaction transaction(database);
+        runSql(database, "UPDATE Halls SET display = 'Renamed Hall' WHERE HallID = 'B'");
+        runSql(database, "UPDATE MobileConfig SET DeviceID = 'from the server'");
+        changed.acquire();
+        transaction.commit();
+        committed.release();
+        ended.acquire();
+        return true;
+    });
+    QStringList heard;
+    applied.then(&db.model, [&heard] { heard.append("applied"); });
+
+    EXPECT_THAT(column(answerOf(db.model.getHallName("B")), "display"), ElementsAre("Garden Hall (B)"));
+    db.model.writeDeviceID("the visitor's").then(&db.model, [&heard] { heard.append("written"); });
+    EXPECT_THAT(column(answerOf(db.model.getExhByAlpha("C")), "ExhName"), Contains("Calloran Nurseries"));
+    changed.release();
+    committed.acquire();
+    EXPECT_THAT(column(answerOf(db.model.getHallName("B")), "display"), ElementsAre("Renamed Hall"));
+    EXPECT_THAT(heard, IsEmpty());
+    ended.release();
+
+    EXPECT_EQ(answerOf(applied), true);
+    EXPECT_EQ(db.text("SELECT DeviceID FROM MobileConfig"), "the visitor's");
+    EXPECT_THAT(heard, ElementsAre("applied", "written"));
+    // The log held the changes only while they were applied.
+    EXPECT_TRUE(waitFor([&] { return db.text("PRAGMA journal_mode") == "delete"; }));
+    const QString path = db.fakes.files.storage().filePath(AppConfig::stagingDatabase);
+    EXPECT_FALSE(QFile::exists(path + "-wal") || QFile::exists(path + "-shm"));
 }

@@ -91,7 +91,8 @@ QStringList firstColumn(const QString& path, const QString& query)
 {
     if (!QFile::exists(path))
         return {};
-    // A guide killed in a transaction leaves a journal, which the first reader must roll back.
+    // A guide killed in a transaction leaves a journal, which the first reader must roll back. One killed
+    // while changes are applied leaves a write-ahead log, whose index a reader must be able to write.
     SQLite::Database database(path.toStdString(), SQLite::OPEN_READWRITE, 5000);
     SQLite::Statement statement(database, query.toStdString());
     QStringList found;

@@ -48,10 +48,13 @@ QSet<QString> filesIn(const QDir& folder)
 /// Whether the database in \a folder is sound, and what it holds of each thing that the run changes.
 QString contentsOf(const QDir& folder)
 {
-    // On a copy, since rolling back what a kill has left is for the next start to do.
+    // On a copy, since rolling back what a kill has left is for the next start to do. A kill while changes
+    // are applied leaves a write-ahead log, which may hold a commit that the file does not have yet.
     const QTemporaryDir scratch;
-    for (const QString& name : {AppConfig::stagingDatabase, QString(AppConfig::stagingDatabase + "-journal")})
+    for (const QString suffix : {"", "-journal", "-wal"}) {
+        const QString name = AppConfig::stagingDatabase + suffix;
         QFile::copy(folder.filePath(name), scratch.filePath(name));
+    }
 
     SQLite::Database show(scratch.filePath(AppConfig::stagingDatabase).toStdString(), SQLite::OPEN_READWRITE);
     return show

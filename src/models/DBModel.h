@@ -71,7 +71,7 @@ public:
     Request<Rows> getExhNote(const QString& regID, const QString& exhID);
     Request<Rows> getExhAgenda();
     /// Every entry of the planner of \a regID: "ItemID", with "IsSession" 1 for a session, and an
-    /// exhibitor's "Notes" and "HasVisited".
+    /// exhibitor's "Notes" and "HasVisited". Read ahead of the writes that wait for their stored calls.
     Request<Rows> getPlannerEntries(const QString& regID);
     Request<Rows> addSessionVelto(const QString& regID, const QString& scheduleID);
     Request<Rows> removeSessionVelto(const QString& regID, const QString& scheduleID);

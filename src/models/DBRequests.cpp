@@ -132,11 +132,13 @@ Request<Rows> DBModel::getExhNote(const QString& regID, const QString& exhID)
 
 Request<Rows> DBModel::getPlannerEntries(const QString& regID)
 {
-    return ask(
-        NoEvent,
-        "SELECT ExhID AS ItemID, 0 AS IsSession, Notes, HasVisited FROM MyExhibitors WHERE RegID = @RegID "
-        "UNION ALL SELECT ScheduleID, 1, NULL, NULL FROM MySessions WHERE RegID = @RegID",
-        {{"@RegID", regID}});
+    return announce(NoEvent, sqlConn.runAhead([regID](SQLite::Database& database) {
+        return runSql(database,
+                      "SELECT ExhID AS ItemID, 0 AS IsSession, Notes, HasVisited FROM MyExhibitors "
+                      "WHERE RegID = @RegID UNION ALL SELECT ScheduleID, 1, NULL, NULL FROM MySessions "
+                      "WHERE RegID = @RegID",
+                      {{"@RegID", regID}});
+    }));
 }
 
 Request<Rows> DBModel::getExhAgenda()

@@ -85,7 +85,90 @@ SqlConnection::SqlConnection(const QString& thread, QString contents)
 
 SqlConnection::~SqlConnection()
 {
+    // A place that was never filled holds up no write.
+    for (Waiting& waiting : m_waiting) {
+        if (waiting.job)
+            m_thread.start(std::move(waiting.job));
+    }
     m_thread.waitForDone();
+}
+
+struct SqlConnection::Place::State
+{
+    bool isFilled = false;
+    std::vector<std::function<void()>> jobs;
+};
+
+/// Gives the place up, empty, if nobody has filled it.
+struct SqlConnection::Place::Holder
+{
+    Holder() = default;
+    Q_DISABLE_COPY_MOVE(Holder)
+    ~Holder()
+    {
+        if (connection && !state->isFilled)
+            connection->fill(*state, {});
+    }
+
+    QPointer<SqlConnection> connection;
+    std::shared_ptr<State> state;
+};
+
+SqlConnection::Place::Place(std::shared_ptr<Holder> holder)
+    : m_holder(std::move(holder))
+{}
+
+void SqlConnection::Place::fill(const std::function<void()>& asks) const
+{
+    if (m_holder->connection)
+        m_holder->connection->fill(*m_holder->state, asks);
+}
+
+SqlConnection::Place SqlConnection::keepPlace()
+{
+    auto holder = std::make_shared<Place::Holder>();
+    holder->connection = this;
+    holder->state = std::make_shared<Place::State>();
+    m_waiting.push_back({holder->state, {}});
+    return Place(std::move(holder));
+}
+
+void SqlConnection::submit(std::function<void()> job, bool isAhead)
+{
+    if (m_filling && !isAhead)
+        m_filling->jobs.push_back(std::move(job));
+    else if (m_waiting.empty() || isAhead)
+        m_thread.start(std::move(job));
+    else
+        m_waiting.push_back({nullptr, std::move(job)});
+}
+
+void SqlConnection::fill(Place::State& place, const std::function<void()>& asks)
+{
+    if (place.isFilled)
+        return;
+    Place::State* const outer = std::exchange(m_filling, &place);
+    if (asks)
+        asks();
+    m_filling = outer;
+    place.isFilled = true;
+    startWaiting();
+}
+
+void SqlConnection::startWaiting()
+{
+    while (!m_waiting.empty()) {
+        Waiting& first = m_waiting.front();
+        if (first.place && !first.place->isFilled)
+            return;
+        if (first.place) {
+            for (std::function<void()>& job : first.place->jobs)
+                m_thread.start(std::move(job));
+        } else {
+            m_thread.start(std::move(first.job));
+        }
+        m_waiting.pop_front();
+    }
 }
 
 Request<QString> SqlConnection::open(const QString& path, const QString& original, Check check)

@@ -4,11 +4,14 @@
 #include "models/Sql.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QThreadPool>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace SQLite {
 class Database;
@@ -67,22 +70,71 @@ public:
         return enqueue<Result>(std::move(job));
     }
 
+    /// A place kept among the jobs for those that can be asked for only later, as the write of a change once
+    /// its stored call is on the disk. The jobs asked for after it wait for it, so that a reading asked for
+    /// after a tap finds the tap. When the last copy goes unfilled, the place is given up.
+    class Place
+    {
+    public:
+        /// The jobs that \a asks asks for take this place, ahead of those that wait behind it. Only the first
+        /// fill counts.
+        void fill(const std::function<void()>& asks) const;
+
+    private:
+        friend class SqlConnection;
+        struct State;
+        struct Holder;
+        explicit Place(std::shared_ptr<Holder> holder);
+        std::shared_ptr<Holder> m_holder;
+    };
+    Place keepPlace();
+
+    /// Runs \a job as run() does, but ahead of the jobs that wait behind kept places: for work that none of
+    /// them bears on, and that the filling of a place may wait for.
+    template <typename Job, typename Result = std::invoke_result_t<Job&, SQLite::Database&>>
+    Request<std::optional<Result>> runAhead(Job job)
+    {
+        return enqueue<std::optional<Result>>(
+            [this, job = std::move(job)]() mutable {
+                std::optional<Result> result;
+                attempt([&](SQLite::Database& database) { result = job(database); });
+                return result;
+            },
+            true);
+    }
+
     /// How long a statement waits for the lock of another connection of the file.
     static constexpr int BusyTimeoutMs = 5000;
 
 private:
     template <typename Answer>
-    Request<Answer> enqueue(std::function<Answer()> work)
+    Request<Answer> enqueue(std::function<Answer()> work, bool isAhead = false)
     {
         Responder<Answer> responder;
         const Request<Answer> request = responder.request();
-        m_thread.start([this, work = std::move(work), responder = std::move(responder)]() mutable {
-            // The responder travels on, so that the asker's handlers are never destroyed on this thread.
-            auto deliver = [responder = std::move(responder), answer = work()] { responder.answer(answer); };
-            QMetaObject::invokeMethod(this, std::move(deliver), Qt::QueuedConnection);
-        });
+        submit(
+            [this, work = std::move(work), responder = std::move(responder)]() mutable {
+                // The responder travels on, so that the asker's handlers are never destroyed on this thread.
+                auto deliver = [responder = std::move(responder), answer = work()] {
+                    responder.answer(answer);
+                };
+                QMetaObject::invokeMethod(this, std::move(deliver), Qt::QueuedConnection);
+            },
+            isAhead);
         return request;
     }
+
+    /// A job that waits behind a kept place, or a kept place.
+    struct Waiting
+    {
+        std::shared_ptr<Place::State> place;
+        std::function<void()> job;
+    };
+
+    void submit(std::function<void()> job, bool isAhead);
+    void fill(Place::State& place, const std::function<void()>& asks);
+    /// Starts the jobs that no unfilled place holds up any longer.
+    void startWaiting();
 
     /// Keeps the file \a path open, or answers with what went wrong, in words for the visitor.
     QString keepOpen(const QString& path, int flags, const QString& schema = {},
@@ -93,5 +145,8 @@ private:
     std::unique_ptr<SQLite::Database> m_database;
     std::unique_ptr<PreparedStatements> m_statements;
     const QString m_contents;
+    /// The asker's thread alone touches these.
+    std::deque<Waiting> m_waiting;
+    Place::State* m_filling = nullptr;
     QThreadPool m_thread;
 };

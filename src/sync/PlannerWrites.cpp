@@ -75,20 +75,27 @@ Request<bool> PlannerWrites::markVisited(const QString& exhID, bool isVisited)
 Request<bool> PlannerWrites::write(const PlannerChange& change, const std::function<void()>& beforeWriting)
 {
     const Responder<bool> written;
+    // The write keeps its place among the show database's jobs from the tap on, so that a reading asked
+    // for after the tap finds it.
+    const SqlConnection::Place place = m_model.sqlConn.keepPlace();
     m_calls.store(change).then(
-        this, [this, change, beforeWriting, written](const std::optional<StoredCalls::Kept>& kept) {
+        this, [this, change, beforeWriting, written, place](const std::optional<StoredCalls::Kept>& kept) {
             // Taken on at once, so that a replay that reads the stored calls next leaves it to this object.
             std::optional<Request<bool>> turn;
             if (kept) {
                 turn = m_calls.turnOf(*kept);
                 m_sent.append(kept->call);
             }
-            if (beforeWriting)
-                beforeWriting();
             // Only now that it is stored, so that a kill cannot leave the change on the device alone: the
             // next start writes the stored changes again. A change that could not be stored is written and
             // sent all the same, since the server may still take it.
-            change.applyTo(m_model).then(this, [this, change, kept, turn, written] {
+            std::optional<Request<Rows>> onDevice;
+            place.fill([&] {
+                if (beforeWriting)
+                    beforeWriting();
+                onDevice = change.applyTo(m_model);
+            });
+            onDevice->then(this, [this, change, kept, turn, written] {
                 written.answer(true);
                 if (!kept) {
                     send(change, std::nullopt);

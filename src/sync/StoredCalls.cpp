@@ -254,8 +254,9 @@ void StoredCalls::openFile(bool isAtStart)
 
 void StoredCalls::moveOldCalls()
 {
+    // Ahead of the writes that wait for their stored calls, which wait for this.
     m_model.sqlConn
-        .run([](SQLite::Database& database) {
+        .runAhead([](SQLite::Database& database) {
             return !runSql(database, "SELECT 1 FROM RemotingQueue LIMIT 1").isEmpty();
         })
         .then(this, [this](const std::optional<bool>& hasOldCalls) {
@@ -270,7 +271,7 @@ void StoredCalls::moveOldCalls()
             }
             // Both files change in one transaction, and a call that is there already is not copied again.
             m_model.sqlConn
-                .run([path = m_path](SQLite::Database& database) {
+                .runAhead([path = m_path](SQLite::Database& database) {
                     runSql(database, "ATTACH DATABASE @Path AS calls", {{"@Path", path}});
                     const auto detach =
                         qScopeGuard([&database] { database.tryExec("DETACH DATABASE calls"); });
@@ -422,13 +423,18 @@ std::optional<Request<RemotingEvent>> StoredCalls::resend(const StoredCall& call
 Request<bool> StoredCalls::rewrite(const QString& regID)
 {
     const Responder<bool> written;
-    getRemotingQueue().then(this, [this, regID, written](const Rows& newestFirst) {
+    // Kept from now on, among the places of the changes stored meanwhile, so that none of those is written
+    // before an older change of its entry.
+    const SqlConnection::Place place = m_model.sqlConn.keepPlace();
+    getRemotingQueue().then(this, [this, regID, written, place](const Rows& newestFirst) {
         std::optional<Request<Rows>> last;
-        for (auto call = newestFirst.rbegin(); call != newestFirst.rend(); ++call) {
-            const auto change = PlannerChange::fromStored(*call);
-            if (change && change->regID == regID)
-                last = change->applyTo(m_model);
-        }
+        place.fill([&] {
+            for (auto call = newestFirst.rbegin(); call != newestFirst.rend(); ++call) {
+                const auto change = PlannerChange::fromStored(*call);
+                if (change && change->regID == regID)
+                    last = change->applyTo(m_model);
+            }
+        });
         if (last)
             last->then(this, [written] { written.answer(true); });
         else

@@ -200,9 +200,11 @@ TEST_F(PlannerWritesTest, AChangeIsWrittenOnTheDeviceOnlyOnceItsCallIsStored)
 {
     auto slowDisk = hold(calls.connection());
     planner->setExhibitorSaved("1001", true);
-    // Whatever the show database was asked by then has run.
-    sql("SELECT 1");
-    EXPECT_THAT(onDevice(), IsEmpty()) << "A kill now would leave a star that no stored call will send";
+    // What a kill would leave. A reading in the model's turn would wait for the write.
+    const auto onDisk = answerOf(
+        model.sqlConn.runAhead([](SQLite::Database& database) { return runSql(database, PlannerQuery); }));
+    EXPECT_THAT(firstColumn(onDisk.value_or(Rows())), IsEmpty())
+        << "A kill now would leave a star that no stored call will send";
     EXPECT_TRUE(remoting.isIdle());
 
     slowDisk.reset();

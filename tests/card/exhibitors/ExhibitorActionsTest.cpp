@@ -198,7 +198,8 @@ TEST_F(ExhibitorActions, ANoteThatArrivesAfterACancelledRunJoinsTheOpenEditor)
     EXPECT_EQ(noteOnServer("1003"), AccountNote + "\n\nMine");
 }
 
-TEST_F(ExhibitorActions, SaveShowsANoteThatWasWrittenAMomentBeforeInPlaceOfReplacingIt)
+/// Save stores the note at once, and a note that a synchronisation wrote a moment before is kept beside it.
+TEST_F(ExhibitorActions, SaveKeepsTheNoteAtOnceAndMergesOneWrittenAMomentBefore)
 {
     start(Visitor::SignedIn);
     openActions("1010");
@@ -207,8 +208,11 @@ TEST_F(ExhibitorActions, SaveShowsANoteThatWasWrittenAMomentBeforeInPlaceOfRepla
     sql("UPDATE MyExhibitors SET Notes = 'Theirs' WHERE ExhID = 1010");
 
     screen.tap("Save");
+    EXPECT_FALSE(screen.shows("Cancel"));
 
-    EXPECT_THAT(stored("Notes", "1010"), ElementsAre("Theirs"));
+    EXPECT_THAT(stored("Notes", "1010"), ElementsAre("Theirs\n\nMine"));
+    EXPECT_EQ(noteOnServer("1010"), "Theirs\n\nMine");
+    screen.tap("Edit Notes");
     EXPECT_EQ(draft(), "Theirs\n\nMine");
 }
 

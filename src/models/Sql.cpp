@@ -82,9 +82,11 @@ Rows runPrepared(sqlite3* database, sqlite3_stmt* statement, const Binds& binds)
         if (const int index = sqlite3_bind_parameter_index(statement, name.constData()))
             bindValue(database, statement, index, value);
         else
-            // Names differ in case too, and a misspelt one would leave its parameter null.
-            qCWarning(lcSql) << "The statement has no parameter" << name
-                             << "for its bind:" << sqlite3_sql(statement);
+            // Not a warning: a command may leave a bind unused that every request gives it, as the keyword
+            // search does with the visitor. But a misspelt name, or one in another case, would leave its
+            // parameter null.
+            qCDebug(lcSql) << "The statement has no parameter" << name
+                           << "for its bind:" << sqlite3_sql(statement);
     }
 
     const int columnCount = sqlite3_column_count(statement);

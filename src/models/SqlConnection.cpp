@@ -236,7 +236,7 @@ QString SqlConnection::keepOpen(const QString& path, int flags, const QString& s
     const bool isForReading = (flags & SQLite::OPEN_READONLY) != 0;
     if (const QString reason = isForReading ? QString() : unwritable(path, *database); !reason.isEmpty()) {
         qCWarning(lcSql) << "Cannot write to" << path << reason;
-        return "This device does not let the guide save its data (" + reason + ").";
+        return "This device does not let the guide save its " + m_contents + " (" + reason + ").";
     }
     // The statements belong to the connection that prepared them.
     m_statements.reset();

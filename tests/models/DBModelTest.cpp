@@ -158,7 +158,7 @@ TEST_F(DBModelStart, StorageThatCannotBeWrittenIsReportedBeforeAnyWriteIsLost)
         const Unwritable unwritable(target);
         if (!unwritable.isInForce())
             GTEST_SKIP() << "Nothing here makes a file unwritable for this user";
-        EXPECT_THAT(start().toStdString(), HasSubstr("does not let the guide save its data"));
+        EXPECT_THAT(start().toStdString(), HasSubstr("does not let the guide save its show data"));
         EXPECT_FALSE(model->isReady());
     }
     EXPECT_EQ(start(), "");

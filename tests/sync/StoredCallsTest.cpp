@@ -130,7 +130,7 @@ TEST_F(StoredCallsStart, AFileThatCannotBeWrittenStopsTheStartAndNamesTheStoredC
         const Unwritable unwritable(path());
         if (!unwritable.isInForce())
             GTEST_SKIP() << "Nothing here makes a file unwritable for this user";
-        EXPECT_THAT(start().toStdString(), HasSubstr("does not let the guide save its data"));
+        EXPECT_THAT(start().toStdString(), HasSubstr("does not let the guide save its stored calls"));
         calls.reset();
     }
 

@@ -1,12 +1,13 @@
 #include "sync/StoredCalls.h"
 
+#include "sync/CallsFile.h"
+
 #include "globals/AppState.h"
 #include "globals/Utility.h"
 #include "models/DBModel.h"
 #include "platform/Platform.h"
 #include "remote/RemotingQueue.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -14,108 +15,14 @@
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Transaction.h>
-#include <sqlite3.h>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcCalls, "guide.calls", QtWarningMsg)
 
-/// The show database's table of the same name, so that the named commands serve both.
-const QString Schema = R"(
-    CREATE TABLE IF NOT EXISTS RemotingQueue (
-        FunctionCall       TEXT,
-        FunctionParameters TEXT, -- the arguments joined by "|"
-        DateInserted       TEXT
-    );)";
-
 constexpr QChar Separator = u'|';
-
-enum class Health { Missing, Sound, Damaged };
-
-/// A file that SQLite cannot read as a database at all, as one cut short. Any other trouble is the open's to
-/// report.
-Health healthOf(const QString& path)
-{
-    if (!QFileInfo::exists(path))
-        return Health::Missing;
-    try {
-        // Read and write, so that a journal left by a kill is rolled back first.
-        SQLite::Database database(path.toStdString(), SQLite::OPEN_READWRITE);
-        const Rows findings = runSql(database, "PRAGMA quick_check");
-        if (findings.size() == 1 && findings.first().text("quick_check") == "ok")
-            return Health::Sound;
-        qCWarning(lcCalls) << "The stored calls in" << path
-                           << "are damaged:" << findings.value(0).text("quick_check");
-        return Health::Damaged;
-    } catch (const SQLite::Exception& error) {
-        const int code = error.getErrorCode() & 0xff;
-        if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT)
-            return Health::Sound;
-        qCWarning(lcCalls) << "The stored calls in" << path << "cannot be read:" << error.what();
-        return Health::Damaged;
-    }
-}
-
-Binds bindsOf(const StoredCall& call)
-{
-    return {{"@FunctionCall", call.functionCall},
-            {"@FunctionParameters", call.functionParameters},
-            {"@DateInserted", call.dateInserted}};
-}
-
-/// A name beside \a path that says what the file is and when it was set aside, and that no file has yet.
-QString asideName(const QString& path)
-{
-    const QFileInfo file(path);
-    const QString stem = file.dir().filePath(file.completeBaseName() + ".damaged-"
-                                             + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
-    QString name = stem + ".db";
-    for (int number = 2; QFileInfo::exists(name); ++number)
-        name = stem + '-' + QString::number(number) + ".db";
-    return name;
-}
-
-/// Keeps a copy of the damaged file at \a path aside, and puts in its place a new one that holds \a calls.
-/// The new file is made whole beside it first, and a kill at any moment leaves either the damaged file, for
-/// the next start to do this again, or the new one. Answers with the name of the copy, or nothing.
-std::optional<QString> replaceDamaged(const QString& path, const QList<StoredCall>& calls,
-                                      const QString& insert)
-{
-    const QString aside = asideName(path);
-    const QString journal = path + "-journal";
-    const QString fresh = path + ".new";
-    if (!QFile::copy(path, aside)
-        || (QFileInfo::exists(journal) && !QFile::copy(journal, aside + "-journal"))) {
-        qCWarning(lcCalls) << "The damaged stored calls cannot be set aside as" << aside;
-        return std::nullopt;
-    }
-    try {
-        QFile::remove(fresh);
-        QFile::remove(fresh + "-journal");
-        SQLite::Database database(fresh.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        database.exec(Schema.toStdString());
-        SQLite::Transaction transaction(database);
-        for (const StoredCall& call : calls)
-            runSql(database, insert, bindsOf(call));
-        transaction.commit();
-    } catch (const SQLite::Exception& error) {
-        qCWarning(lcCalls) << "The stored calls cannot be made anew:" << error.what();
-        return std::nullopt;
-    }
-    // A journal of the damaged file would be played into the new one.
-    std::error_code failure;
-    std::filesystem::remove(journal.toStdString(), failure);
-    std::filesystem::rename(fresh.toStdString(), path.toStdString(), failure);
-    if (failure) {
-        qCWarning(lcCalls) << "The new stored calls cannot take the place of the damaged ones:"
-                           << failure.message().c_str();
-        return std::nullopt;
-    }
-    return aside;
-}
 
 /// \a now, or else the second after the newest stored call. Calls are replayed by their time and deleted by
 /// their values, so neither a clock set back nor a change repeated within a second may decide it.
@@ -190,19 +97,20 @@ void StoredCalls::open()
         moveOldCalls();
         return;
     }
-    m_connection.runOnThread([path = m_path] { return healthOf(path); }).then(this, [this](Health health) {
-        switch (health) {
-        case Health::Missing:
-            moveOldCalls();
-            break;
-        case Health::Sound:
-            openFile(true);
-            break;
-        case Health::Damaged:
-            recover();
-            break;
-        }
-    });
+    m_connection.runOnThread([path = m_path] { return CallsFile::healthOf(path); })
+        .then(this, [this](CallsFile::Health health) {
+            switch (health) {
+            case CallsFile::Health::Missing:
+                moveOldCalls();
+                break;
+            case CallsFile::Health::Sound:
+                openFile(true);
+                break;
+            case CallsFile::Health::Damaged:
+                recover();
+                break;
+            }
+        });
 }
 
 /// The calls are lost, but the device's planner holds every change that they were for, and more, since a
@@ -217,7 +125,7 @@ void StoredCalls::recover()
             calls.append({change.functionCall(), change.functionParameters(m_remote), now});
         m_connection
             .runOnThread([path = m_path, calls, insert = m_model.commandText("RemotingQueueAdd")] {
-                return replaceDamaged(path, calls, insert);
+                return CallsFile::replaceDamaged(path, calls, insert);
             })
             .then(this, [this, count = calls.size()](const std::optional<QString>& aside) {
                 if (aside) {
@@ -238,18 +146,19 @@ void StoredCalls::recover()
 void StoredCalls::openFile(bool isAtStart)
 {
     m_hasFile = true;
-    m_connection.openOrCreate(m_path, Schema).then(this, [this, isAtStart](const QString& problem) {
-        if (!problem.isEmpty()) {
-            m_hasFile = false;
-            qCWarning(lcCalls).noquote() << problem;
-            if (isAtStart)
-                emit failed(problem);
-            return;
-        }
-        if (m_platform.device.isIOS())
-            m_platform.files.excludeFromBackup(m_path);
-        moveOldCalls();
-    });
+    m_connection.openOrCreate(m_path, CallsFile::Schema)
+        .then(this, [this, isAtStart](const QString& problem) {
+            if (!problem.isEmpty()) {
+                m_hasFile = false;
+                qCWarning(lcCalls).noquote() << problem;
+                if (isAtStart)
+                    emit failed(problem);
+                return;
+            }
+            if (m_platform.device.isIOS())
+                m_platform.files.excludeFromBackup(m_path);
+            moveOldCalls();
+        });
 }
 
 void StoredCalls::moveOldCalls()
@@ -334,7 +243,7 @@ StoredCalls::remotingQueueAdd(StoredCall call, const std::optional<PlannerChange
         [call, change, command = m_model.commandText("RemotingQueueAdd"),
          now = Utility::getNowDateStr()](SQLite::Database& database) mutable {
             call.dateInserted = timeOfStoring(database, now);
-            runSql(database, command, bindsOf(call));
+            runSql(database, command, CallsFile::bindsOf(call));
             return Kept{call, change ? storedAhead(database, *change, call) : QList<StoredCall>()};
         },
         true);
@@ -367,7 +276,7 @@ Request<bool> StoredCalls::settle(const StoredCall& call, bool isDone)
         return settled.request();
     }
     afterOpening([call, command = m_model.commandText("RemotingQueueDelete")](SQLite::Database& database) {
-        runSql(database, command, bindsOf(call));
+        runSql(database, command, CallsFile::bindsOf(call));
         return true;
     }).then(this, [this, call, settled](const std::optional<bool>& isDeleted) {
         // One that could not be deleted is still there for the replay.
